@@ -1,0 +1,235 @@
+#include "app/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString SettingsStore::defaultPath(const QString &application)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return base + QLatin1Char('/') + application + QLatin1Char('/') + application +
+           QLatin1String(".ini");
+}
+
+SettingsStore::SettingsStore(QString filePath) : m_path(std::move(filePath))
+{
+    reload();
+}
+
+// Values may hold any text, line breaks and control characters included (alarm messages do),
+// so the file form escapes the backslash and every control character.
+QString SettingsStore::escape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\')
+            out += QLatin1String("\\\\");
+        else if (u == u'\n')
+            out += QLatin1String("\\n");
+        else if (u == u'\r')
+            out += QLatin1String("\\r");
+        else if (u == u'\t')
+            out += QLatin1String("\\t");
+        else if (u < 0x20 || u == 0x7f)
+            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString SettingsStore::unescape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar n = text.at(i + 1);
+        if (n == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            ++i;
+        } else if (n == QLatin1Char('n')) {
+            out += QLatin1Char('\n');
+            ++i;
+        } else if (n == QLatin1Char('r')) {
+            out += QLatin1Char('\r');
+            ++i;
+        } else if (n == QLatin1Char('t')) {
+            out += QLatin1Char('\t');
+            ++i;
+        } else if (n == QLatin1Char('x') && i + 3 < text.size()) {
+            bool ok = false;
+            const int code = text.mid(i + 2, 2).toInt(&ok, 16);
+            if (ok) {
+                out += QChar(code);
+                i += 3;
+            } else {
+                out += c; // not an escape we wrote: keep it as it stands
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool SettingsStore::reload()
+{
+    m_sections.clear();
+    m_readFailed = false;
+    QFile file(m_path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_readFailed = true;
+        m_lastError = file.errorString();
+        return false;
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    Section *current = nullptr;
+    const auto lines = QStringView(text).split(QLatin1Char('\n'));
+    for (QStringView line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) ||
+            trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            current = &sectionFor(trimmed.mid(1, trimmed.size() - 2).trimmed().toString());
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (!current || eq <= 0)
+            continue; // garbage outside a section or without a key: skipped
+        const QString key = unescape(line.left(eq).trimmed().toString());
+        if (key.isEmpty())
+            continue;
+        setEntry(*current, key, unescape(line.mid(eq + 1).toString()));
+    }
+    return true;
+}
+
+SettingsStore::Section *SettingsStore::findSection(const QString &name)
+{
+    for (Section &s : m_sections)
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+const SettingsStore::Section *SettingsStore::findSection(const QString &name) const
+{
+    return const_cast<SettingsStore *>(this)->findSection(name);
+}
+
+SettingsStore::Section &SettingsStore::sectionFor(const QString &name)
+{
+    if (Section *s = findSection(name))
+        return *s;
+    m_sections.append(Section{name, {}});
+    return m_sections.last();
+}
+
+void SettingsStore::setEntry(Section &section, const QString &key, const QString &value)
+{
+    for (auto &entry : section.entries) {
+        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) {
+            entry = {key, value}; // the name takes the letter case of the latest write
+            return;
+        }
+    }
+    section.entries.append({key, value});
+}
+
+QString SettingsStore::read(const QString &section, const QString &key,
+                            const QString &defaultValue) const
+{
+    if (const Section *s = findSection(section))
+        for (const auto &entry : s->entries)
+            if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
+                return entry.second;
+    return defaultValue;
+}
+
+bool SettingsStore::contains(const QString &section, const QString &key) const
+{
+    if (const Section *s = findSection(section))
+        for (const auto &entry : s->entries)
+            if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+bool SettingsStore::write(const QString &section, const QString &key, const QString &value)
+{
+    return write(section, Entries{{key, value}});
+}
+
+bool SettingsStore::write(const QString &section, const Entries &values)
+{
+    Section &s = sectionFor(section);
+    for (const auto &entry : values)
+        setEntry(s, entry.first, entry.second);
+    return commit();
+}
+
+bool SettingsStore::replaceSection(const QString &section, const Entries &values)
+{
+    if (values.isEmpty())
+        return removeSection(section);
+    Section &s = sectionFor(section);
+    s.entries.clear();
+    for (const auto &entry : values)
+        setEntry(s, entry.first, entry.second);
+    return commit();
+}
+
+bool SettingsStore::removeSection(const QString &section)
+{
+    m_sections.removeIf(
+        [&](const Section &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    return commit();
+}
+
+QByteArray SettingsStore::serialize() const
+{
+    QString text;
+    for (const Section &s : m_sections) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QLatin1Char('[') + s.name + QLatin1String("]\n");
+        for (const auto &entry : s.entries)
+            text += escape(entry.first).replace(QLatin1Char('='), QLatin1String("\\x3d")) +
+                    QLatin1Char('=') + escape(entry.second) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+bool SettingsStore::commit()
+{
+    if (m_readFailed) {
+        m_lastError = QStringLiteral("the settings file could not be read; not overwriting it");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = file.errorString();
+        return false;
+    }
+    const QByteArray data = serialize();
+    if (file.write(data) != data.size() || !file.commit()) {
+        m_lastError = file.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#include "platform/Uptime.h"
+
+#include <ctime>
+
+namespace platform {
+
+qint64 uptimeMs()
+{
+    timespec ts{};
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0)
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+} // namespace platform
