@@ -1,1 +1,181 @@
 #include "app/SoundChannel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+namespace {
+
+qint64 nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// SDL_mixer has one music stream per process; the channel that started it last owns it.
+SoundChannel *s_musicOwner = nullptr;
+
+// Written from the mixer's audio thread when a piece of music comes to its natural end.
+std::atomic<qint64> s_musicEndedAt{-1};
+
+void onMusicFinished()
+{
+    s_musicEndedAt.store(nowMs());
+}
+
+bool tryOpenAudio()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+// Opened on first use and kept for the whole run. When no real device can be opened, SDL's
+// "dummy" driver takes its place: it consumes the audio at the real rate without a sound, so
+// playback still ends when it should.
+bool ensureAudio()
+{
+    static int state = 0; // 0 not tried, 1 ready, -1 unavailable
+    if (state != 0)
+        return state > 0;
+
+    // The program handles SIGINT and SIGTERM itself; SDL must not replace those handlers.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    bool ok = tryOpenAudio();
+    if (!ok) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ok = tryOpenAudio();
+    }
+    if (ok) {
+        // Decoders that cannot load are simply not available; WAV needs none.
+        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
+        Mix_HookMusicFinished(onMusicFinished);
+    }
+    state = ok ? 1 : -1;
+    return ok;
+}
+
+} // namespace
+
+struct SoundChannel::Impl
+{
+    Mix_Music *music = nullptr;
+    qint64 durationMs = -1; // -1 when the decoder cannot tell
+    bool playing = false;   // started and neither stopped nor known to have ended
+    qint64 startedAt = 0;
+    qint64 frozenPos = 0; // the position once playback has stopped or ended
+
+    qint64 runningPosition() const
+    {
+        qint64 pos = nowMs() - startedAt;
+        if (durationMs >= 0)
+            pos = std::min(pos, durationMs);
+        return std::max<qint64>(pos, 0);
+    }
+};
+
+SoundChannel::SoundChannel() : d(std::make_unique<Impl>()) {}
+
+SoundChannel::~SoundChannel()
+{
+    close();
+}
+
+void SoundChannel::close()
+{
+    if (!d->music)
+        return;
+    if (s_musicOwner == this) {
+        Mix_HaltMusic();
+        s_musicOwner = nullptr;
+    }
+    Mix_FreeMusic(d->music);
+    d->music = nullptr;
+    d->durationMs = -1;
+    d->playing = false;
+    d->frozenPos = 0;
+}
+
+bool SoundChannel::open(const QString &file)
+{
+    close();
+    // Checked first so that a missing file does not even start the audio system.
+    const QFileInfo info(file);
+    if (file.isEmpty() || !info.isFile() || !info.isReadable())
+        return false;
+    if (!ensureAudio())
+        return false;
+
+    Mix_Music *music = Mix_LoadMUS(QFile::encodeName(info.absoluteFilePath()).constData());
+    if (!music)
+        return false;
+    d->music = music;
+    const double seconds = Mix_MusicDuration(music);
+    d->durationMs = seconds >= 0 ? qint64(seconds * 1000.0 + 0.5) : -1;
+    return true;
+}
+
+bool SoundChannel::isOpen() const
+{
+    return d->music != nullptr;
+}
+
+void SoundChannel::play()
+{
+    if (!d->music)
+        return;
+    if (s_musicOwner && s_musicOwner != this)
+        s_musicOwner->stop();
+    s_musicEndedAt.store(-1);
+    // Mix_PlayMusic halts whatever plays and starts this music from its beginning.
+    if (Mix_PlayMusic(d->music, 0) != 0) {
+        d->playing = false;
+        d->frozenPos = 0;
+        return;
+    }
+    s_musicOwner = this;
+    d->playing = true;
+    d->startedAt = nowMs();
+    d->frozenPos = 0;
+}
+
+void SoundChannel::stop()
+{
+    if (!d->music || s_musicOwner != this)
+        return;
+    d->frozenPos = position();
+    d->playing = false;
+    Mix_HaltMusic();
+    s_musicOwner = nullptr;
+}
+
+qint64 SoundChannel::position() const
+{
+    if (!d->music)
+        return 0;
+    if (!d->playing)
+        return d->frozenPos;
+    if (Mix_PlayingMusic())
+        return d->runningPosition();
+
+    // The music has come to its end. Its length is the final position when the decoder knows
+    // it; otherwise the time at which the mixer reported the end.
+    const qint64 endedAt = s_musicEndedAt.load();
+    qint64 pos = d->durationMs >= 0 ? d->durationMs
+                 : endedAt >= 0     ? endedAt - d->startedAt
+                                    : nowMs() - d->startedAt;
+    d->frozenPos = std::max<qint64>(pos, 0);
+    // From here on the channel answers the frozen position until play() starts it again.
+    d->playing = false;
+    return d->frozenPos;
+}

@@ -1,0 +1,238 @@
+#include "app/SoundChannel.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <QtTest>
+
+namespace {
+
+// A mono 16-bit PCM sine tone of the given length, written as a plain RIFF/WAVE file.
+QByteArray wavBytes(int milliseconds, int rate = 22050)
+{
+    const int frames = rate * milliseconds / 1000;
+    QByteArray pcm;
+    QDataStream out(&pcm, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < frames; ++i)
+        out << qint16(8000 * qSin(2 * M_PI * 440.0 * i / rate));
+
+    QByteArray file;
+    QDataStream w(&file, QIODevice::WriteOnly);
+    w.setByteOrder(QDataStream::LittleEndian);
+    w.writeRawData("RIFF", 4);
+    w << quint32(36 + pcm.size());
+    w.writeRawData("WAVEfmt ", 8);
+    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
+      << quint16(2) << quint16(16);
+    w.writeRawData("data", 4);
+    w << quint32(pcm.size());
+    w.writeRawData(pcm.constData(), pcm.size());
+    return file;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class tst_SoundChannel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playsToItsEndAndStaysThere();
+    void playRestartsFromTheBeginning();
+    void stopFreezesThePosition();
+    void openReplacesThePreviousSound();
+    void anotherChannelPlayingStopsThisOne();
+    void unreadableFilesFailQuietly_data();
+    void unreadableFilesFailQuietly();
+    void closeIsHarmless();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_short; // 0.3 s
+    QString m_long;  // 2 s
+};
+
+void tst_SoundChannel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Folder names with spaces and non-ASCII characters are common for user sounds.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("声音 文件")));
+    m_short = m_dir.filePath(QStringLiteral("声音 文件/short.wav"));
+    m_long = m_dir.filePath(QStringLiteral("long.wav"));
+    QVERIFY(writeFile(m_short, wavBytes(300)));
+    QVERIFY(writeFile(m_long, wavBytes(2000)));
+}
+
+void tst_SoundChannel::playsToItsEndAndStaysThere()
+{
+    SoundChannel channel;
+    QVERIFY(channel.open(m_short));
+    QVERIFY(channel.isOpen());
+    QCOMPARE(channel.position(), 0);
+
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 3000);
+    QTest::qWait(600);
+    const qint64 end = channel.position();
+    QVERIFY2(end >= 250 && end <= 350, qPrintable(QString::number(end)));
+    QTest::qWait(500);
+    QCOMPARE(channel.position(), end);
+}
+
+void tst_SoundChannel::playRestartsFromTheBeginning()
+{
+    SoundChannel channel;
+    QVERIFY(channel.open(m_short));
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 3000);
+    QTest::qWait(400);
+    const qint64 end = channel.position();
+
+    channel.play();
+    QVERIFY(channel.position() < end);
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    // Restarting while it still plays starts over as well.
+    SoundChannel longer;
+    QVERIFY(longer.open(m_long));
+    longer.play();
+    QTRY_VERIFY_WITH_TIMEOUT(longer.position() >= 300, 3000);
+    longer.play();
+    QVERIFY(longer.position() < 300);
+}
+
+void tst_SoundChannel::stopFreezesThePosition()
+{
+    SoundChannel channel;
+    QVERIFY(channel.open(m_long));
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 200, 3000);
+    channel.stop();
+    const qint64 stopped = channel.position();
+    QVERIFY2(stopped < 1800, qPrintable(QString::number(stopped)));
+    QTest::qWait(400);
+    QCOMPARE(channel.position(), stopped);
+    QVERIFY(channel.isOpen());
+
+    // The file stays open: it plays again from the beginning.
+    channel.play();
+    QVERIFY(channel.position() < stopped);
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    channel.stop();
+}
+
+void tst_SoundChannel::openReplacesThePreviousSound()
+{
+    SoundChannel channel;
+    QVERIFY(channel.open(m_long));
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 100, 3000);
+
+    QVERIFY(channel.open(m_short));
+    QCOMPARE(channel.position(), 0);
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 3000);
+    QTest::qWait(600);
+    QVERIFY(channel.position() <= 350); // the short sound's length, not the long one's
+}
+
+void tst_SoundChannel::anotherChannelPlayingStopsThisOne()
+{
+    // The mixer has one music stream: a second channel that plays takes it over, and the first
+    // then reports a position that no longer moves.
+    SoundChannel first;
+    SoundChannel second;
+    QVERIFY(first.open(m_long));
+    QVERIFY(second.open(m_long));
+    first.play();
+    QTRY_VERIFY_WITH_TIMEOUT(first.position() >= 100, 3000);
+    second.play();
+    const qint64 frozen = first.position();
+    QTest::qWait(300);
+    QCOMPARE(first.position(), frozen);
+    QVERIFY(second.position() > 0);
+    second.close();
+    QCOMPARE(first.position(), frozen);
+}
+
+void tst_SoundChannel::unreadableFilesFailQuietly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: do not create the file
+
+    QTest::newRow("missing file") << "missing.wav" << QByteArray();
+    QTest::newRow("empty file") << "empty.wav" << QByteArray("");
+    QTest::newRow("random bytes") << "noise.wav" << QByteArray(4096, '\x5a');
+    QTest::newRow("text named mp3") << "text.mp3" << QByteArray("this is not a sound\n");
+    QTest::newRow("wave header cut short") << "cut.wav" << wavBytes(300).left(20);
+    QTest::newRow("folder, not a file") << "adir" << QByteArray("dir");
+    QTest::newRow("empty path") << "" << QByteArray();
+}
+
+void tst_SoundChannel::unreadableFilesFailQuietly()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+
+    QString path;
+    if (!name.isEmpty()) {
+        path = m_dir.filePath(QStringLiteral("bad/") + name);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("bad")));
+        if (name == QLatin1String("adir"))
+            QVERIFY(QDir().mkpath(path));
+        else if (!bytes.isNull())
+            QVERIFY(writeFile(path, bytes));
+    }
+
+    SoundChannel channel;
+    QVERIFY(!channel.open(path));
+    QVERIFY(!channel.isOpen());
+    channel.play();
+    QTest::qWait(100);
+    QCOMPARE(channel.position(), 0);
+    channel.stop();
+    QCOMPARE(channel.position(), 0);
+
+    // A failed open also drops the sound that was open before it.
+    QVERIFY(channel.open(m_short));
+    QVERIFY(!channel.open(path));
+    QVERIFY(!channel.isOpen());
+    channel.play();
+    QCOMPARE(channel.position(), 0);
+}
+
+void tst_SoundChannel::closeIsHarmless()
+{
+    SoundChannel channel;
+    channel.close();
+    channel.close();
+    channel.stop();
+    QCOMPARE(channel.position(), 0);
+
+    QVERIFY(channel.open(m_long));
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    channel.close();
+    QVERIFY(!channel.isOpen());
+    QCOMPARE(channel.position(), 0);
+    channel.play();
+    channel.close();
+
+    // The channel works again after it was closed.
+    QVERIFY(channel.open(m_short));
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+}
+
+QTEST_GUILESS_MAIN(tst_SoundChannel)
+#include "tst_SoundChannel.moc"
