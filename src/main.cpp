@@ -1,1 +1,29 @@
-int main() { return 0; }
+#include "app/AppContext.h"
+#include "app/Application.h"
+#include "app/MessageBox.h"
+#include "app/ProgramFolder.h"
+#include "app/SettingsStore.h"
+#include "app/SingleInstance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tolvane"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        // Nothing is read or written: the running copy stays as it is.
+        MessageBox::information(nullptr, QStringLiteral("程序已经在运行了"), QStringLiteral("提示"));
+        return 0;
+    }
+
+    SettingsStore store(SettingsStore::defaultPath(QString::fromLatin1(kApplicationName)));
+    AppContext context(store, programFolder());
+    Application app(context);
+    QObject::connect(&app, &Application::finished, &qapp, [] { QCoreApplication::exit(0); });
+    app.load();
+    return qapp.exec();
+}

@@ -1,1 +1,97 @@
 #include "app/Application.h"
+
+#include "app/AppContext.h"
+#include "app/ExitRequests.h"
+#include "clock/ClockWindow.h"
+#include "clock/Placement.h"
+#include "clock/Twips.h"
+#include "shell/MenuHost.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+// Where the clock waits, unseen, until the start-up moves it to its place.
+constexpr int kOffScreenPx = 245745 / kTwipsPerPixel;
+
+QList<QRect> screenRects()
+{
+    QList<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects.append(screen->geometry());
+    return rects;
+}
+} // namespace
+
+Application::Application(AppContext &app, QObject *parent)
+    : QObject(parent), m_app(app), m_clock(std::make_unique<ClockWindow>(app)),
+      m_exitRequests(new ExitRequests(this))
+{
+    m_app.clock = m_clock.get();
+    m_app.clockPosition = [clock = m_clock.get()] { return clock->positionTwips(); };
+    m_clock->move(kOffScreenPx, kOffScreenPx);
+
+    connect(m_clock.get(), &ClockWindow::closeRequested, this, &Application::QueryUnload);
+    connect(m_clock.get(), &ClockWindow::reloadRequested, this, &Application::RefreshA);
+    connect(m_clock.get(), &ClockWindow::clicked, this,
+            [this] { m_app.alarms.AlarmAcknowledged = true; });
+    connect(m_clock.get(), &ClockWindow::doubleClicked, this, &Application::showAlarmList);
+    connect(m_clock.get(), &ClockWindow::contextMenuRequested, this, &Application::popUpMenu);
+    connect(m_exitRequests, &ExitRequests::exitRequested, this, &Application::QueryUnload);
+}
+
+Application::~Application()
+{
+    m_app.clock = nullptr;
+    m_app.clockPosition = nullptr;
+}
+
+void Application::load()
+{
+    ClockWindow &clock = *m_clock;
+    clock.label()->hide();
+    LoadSettings(m_app);
+
+    if (!m_menuHost) {
+        m_menuHost = std::make_unique<MenuHost>(m_app, clock);
+        connect(m_menuHost.get(), &MenuHost::fadeOutFinished, this, &Application::finished);
+        m_menuHost->load();
+    }
+
+    // A place on no screen (a monitor since unplugged) is pulled back to where the whole clock
+    // shows; the stored value changes only at the next save.
+    const QPoint saved(twipsToPixels(m_app.settings.frmleft), twipsToPixels(m_app.settings.frmtop));
+    const QList<QRect> screens = screenRects();
+    clock.move(screens.isEmpty() ? saved : fitOnScreens(saved, clock.size(), screens));
+    clock.TM(1);
+    m_menuHost->startFadeIn();
+    clock.buildFace();
+    clock.Timer1_Timer();
+    clock.loadBackgroundPicture();
+}
+
+void Application::RefreshA()
+{
+    m_menuHost.reset(); // its unload removes the tray icon
+    load();
+}
+
+void Application::QueryUnload()
+{
+    if (!m_menuHost || m_menuHost->isFadingOut())
+        return;
+    SaveSettings(m_app);
+    m_menuHost->RemoveTrayIcon();
+    m_menuHost->startFadeOut();
+}
+
+void Application::showAlarmList()
+{
+    // The alarm list window opens here once it exists.
+}
+
+void Application::popUpMenu(const QPoint &globalPos)
+{
+    Q_UNUSED(globalPos);
+    // The pop-up menu opens here once the tray menu exists.
+}

@@ -1,1 +1,46 @@
 #pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppContext;
+class ClockWindow;
+class ExitRequests;
+class MenuHost;
+
+// Puts the running program together (the start-up sequence), rebuilds it after a settings
+// change, and takes it down on any close request: save, fade out, end.
+class Application : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Application(AppContext &app, QObject *parent = nullptr);
+    ~Application() override;
+
+    // The start-up sequence after the single-instance check, in its fixed order.
+    void load();
+    // The reload after a settings change: the host window goes and the whole sequence runs again.
+    void RefreshA();
+    // Every close request ends here: the settings are saved, the tray icon removed and the clock
+    // fades out; the program ends when the fade-out is over. A request during the fade-out is
+    // ignored.
+    void QueryUnload();
+
+    ClockWindow &clock() const { return *m_clock; }
+    MenuHost *menuHost() const { return m_menuHost.get(); }
+
+signals:
+    // The fade-out is over; the event loop is to end.
+    void finished();
+
+private:
+    void showAlarmList();
+    void popUpMenu(const QPoint &globalPos);
+
+    AppContext &m_app;
+    std::unique_ptr<ClockWindow> m_clock;
+    std::unique_ptr<MenuHost> m_menuHost;
+    ExitRequests *m_exitRequests;
+};

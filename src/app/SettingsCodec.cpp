@@ -1,1 +1,70 @@
 #include "app/SettingsCodec.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace SettingsCodec {
+
+namespace {
+std::optional<double> toNumber(const QString &text)
+{
+    static const QRegularExpression decimal(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+} // namespace
+
+QString fromBool(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<bool> toBool(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto number = toNumber(text))
+        return *number != 0.0;
+    return std::nullopt;
+}
+
+std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max)
+{
+    const auto number = toNumber(text);
+    if (!number)
+        return std::nullopt;
+    // nearbyint follows the default rounding mode, round-half-to-even: 2.5 -> 2, 3.5 -> 4.
+    const double rounded = std::nearbyint(*number);
+    if (rounded < double(min) || rounded > double(max))
+        return std::nullopt;
+    return qint64(rounded);
+}
+
+std::optional<qint16> toInt16(const QString &text)
+{
+    if (const auto v = toInteger(text, std::numeric_limits<qint16>::min(),
+                                 std::numeric_limits<qint16>::max()))
+        return qint16(*v);
+    return std::nullopt;
+}
+
+std::optional<qint32> toInt32(const QString &text)
+{
+    if (const auto v = toInteger(text, std::numeric_limits<qint32>::min(),
+                                 std::numeric_limits<qint32>::max()))
+        return qint32(*v);
+    return std::nullopt;
+}
+
+} // namespace SettingsCodec

@@ -1,9 +1,8 @@
 #include "app/SettingsStore.h"
 
-#include <QDir>
+#include "app/AtomicFile.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString SettingsStore::defaultPath(const QString &application)
@@ -220,16 +219,5 @@ bool SettingsStore::commit()
         m_lastError = QStringLiteral("the settings file could not be read; not overwriting it");
         return false;
     }
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = file.errorString();
-        return false;
-    }
-    const QByteArray data = serialize();
-    if (file.write(data) != data.size() || !file.commit()) {
-        m_lastError = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(m_path, serialize(), &m_lastError);
 }

@@ -1,1 +1,201 @@
 #include "clock/ClockWindow.h"
+
+#include "app/AppContext.h"
+#include "app/TimeSource.h"
+#include "clock/Twips.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Label1: no text, nothing to see. While it shows it takes the clicks over its area (they do
+// nothing) and still lets the clock be dragged.
+class FaceLabel : public QWidget
+{
+public:
+    explicit FaceLabel(ClockWindow *clock) : QWidget(clock), m_clock(clock)
+    {
+        setObjectName(QStringLiteral("Label1"));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setGeometry(twipsToPixels(165), twipsToPixels(240), twipsToPixels(1080),
+                    twipsToPixels(360));
+        hide();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { m_pressed = true; }
+    void mouseReleaseEvent(QMouseEvent *) override { m_pressed = false; }
+    void mouseDoubleClickEvent(QMouseEvent *) override {}
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (m_pressed && (e->buttons() & Qt::LeftButton)) {
+            m_pressed = false;
+            m_clock->startDrag();
+        }
+    }
+
+private:
+    ClockWindow *m_clock;
+    bool m_pressed = false;
+};
+
+} // namespace
+
+ClockWindow::ClockWindow(AppContext &app, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      m_app(app), m_timer1(new QTimer(this)), m_picture(facepaint::defaultPicture())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tolvane"));
+    setFixedSize(face::kSizePx, face::kSizePx);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    m_label = new FaceLabel(this);
+
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(500);
+    connect(m_timer1, &QTimer::timeout, this, &ClockWindow::Timer1_Timer);
+    m_timer1->start();
+    buildFace();
+}
+
+void ClockWindow::TM(qint16 level)
+{
+    if (level == 0)
+        return;
+    if (level >= 1 && level <= 255) {
+        m_alpha = level;
+        setWindowOpacity(level / 255.0);
+    }
+    update();
+}
+
+void ClockWindow::buildFace()
+{
+    const AppSettings &s = m_app.settings;
+    m_colours = {facepaint::fromStored(s.Ks), facepaint::fromStored(s.Hline),
+                 facepaint::fromStored(s.Mline), facepaint::fromStored(s.Sline)};
+    m_face = facepaint::staticFace(m_picture, palette().color(QPalette::Window), m_colours.ticks);
+    update();
+}
+
+void ClockWindow::Timer1_Timer()
+{
+    const QDateTime now = TimeSource::current().now();
+    m_app.alarms.CheckAlarms(now);
+    m_hands = face::hands(now.time());
+    update();
+}
+
+void ClockWindow::loadBackgroundPicture()
+{
+    m_label->hide();
+    const QString path = m_app.settings.BkPic;
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        m_label->show();
+        return;
+    }
+    QImageReader reader(path);
+    // Only the top-left 96 x 96 pixels ever show; a huge picture is not decoded whole.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > face::kSizePx || size.height() > face::kSizePx))
+        reader.setClipRect(QRect(0, 0, face::kSizePx, face::kSizePx));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return; // not a picture: the previous one stays
+    m_picture = image;
+    buildFace();
+}
+
+QPoint ClockWindow::positionTwips() const
+{
+    return QPoint(pixelsToTwips(x()), pixelsToTwips(y()));
+}
+
+void ClockWindow::moveToTwips(qint32 left, qint32 top)
+{
+    move(twipsToPixels(left), twipsToPixels(top));
+}
+
+QImage ClockWindow::renderFace() const
+{
+    QImage image = m_face.copy();
+    QPainter p(&image);
+    paintHandsOnto(p);
+    return image;
+}
+
+void ClockWindow::paintHandsOnto(QPainter &painter) const
+{
+    facepaint::paintHands(painter, m_hands, m_colours);
+}
+
+void ClockWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, m_face);
+    paintHandsOnto(p);
+}
+
+void ClockWindow::startDrag()
+{
+    if (!m_app.settings.canmove || !windowHandle())
+        return;
+    windowHandle()->startSystemMove();
+}
+
+void ClockWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_leftPressed = event->button() == Qt::LeftButton;
+    m_dragged = false;
+}
+
+void ClockWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_leftPressed || !(event->buttons() & Qt::LeftButton))
+        return;
+    m_leftPressed = false;
+    if (m_app.settings.canmove) {
+        m_dragged = true;
+        startDrag();
+    }
+}
+
+void ClockWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_leftPressed = false;
+    if (m_dragged) {
+        m_dragged = false;
+        return;
+    }
+    emit clicked();
+    if (event->button() == Qt::RightButton)
+        emit contextMenuRequested(event->globalPosition().toPoint());
+}
+
+void ClockWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void ClockWindow::closeEvent(QCloseEvent *event)
+{
+    // The clock window stays; the program saves, fades out and ends instead.
+    event->ignore();
+    emit closeRequested();
+}
+
+void ClockWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget::changeEvent(event);
+}

@@ -1,1 +1,79 @@
 #pragma once
+
+#include "clock/FacePainter.h"
+
+#include <QImage>
+#include <QWidget>
+
+class AppContext;
+class QTimer;
+
+// The clock window: a 96 x 96 borderless face with tick marks and three hands, one alpha for
+// the whole window, ticking every 500 ms. Close requests are refused and handed on as
+// closeRequested(), so that the program can save and fade out.
+class ClockWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ClockWindow(AppContext &app, QWidget *parent = nullptr);
+
+    // Alpha: 0 changes nothing, 1..255 set the window's alpha, any other level leaves it.
+    void TM(qint16 level);
+    int alpha() const { return m_alpha; }
+
+    // Face set-up: tick marks and the colours of ticks and hands from the settings.
+    void buildFace();
+    // The clock tick: the alarm check first, then the hands.
+    void Timer1_Timer();
+    // The background picture from BkPic. A file that does not exist shows Label1; a file that
+    // is not a picture changes nothing.
+    void loadBackgroundPicture();
+
+    // The window's place in twips.
+    QPoint positionTwips() const;
+    void moveToTwips(qint32 left, qint32 top);
+
+    // The reload after a settings change.
+    void RefreshA() { emit reloadRequested(); }
+
+    QWidget *label() const { return m_label; }
+    const face::Hands &hands() const { return m_hands; }
+    // The face as it shows now, for tests and screenshots.
+    QImage renderFace() const;
+
+    // Starts the window manager's move when dragging is allowed.
+    void startDrag();
+
+signals:
+    void closeRequested();
+    void reloadRequested();
+    void clicked();
+    void doubleClicked();
+    void contextMenuRequested(const QPoint &globalPos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void paintHandsOnto(QPainter &painter) const;
+
+    AppContext &m_app;
+    QTimer *m_timer1;
+    QWidget *m_label;
+    QImage m_picture;
+    QImage m_face;
+    facepaint::Colours m_colours;
+    face::Hands m_hands;
+    int m_alpha = 255;
+    // A press arms the drag; the drag starts only once the pointer moves with the button held,
+    // so a click without moving still reaches the click handler.
+    bool m_leftPressed = false;
+    bool m_dragged = false;
+};

@@ -1,1 +1,57 @@
 #include "clock/FacePainter.h"
+
+#include <QPainter>
+
+namespace facepaint {
+
+QColor fromStored(qint32 bgr)
+{
+    const quint32 v = quint32(bgr);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QImage defaultPicture()
+{
+    QImage image(face::kSizePx, face::kSizePx, QImage::Format_RGB32);
+    image.fill(QColor(89, 86, 87));
+    QPainter p(&image);
+    // The rim: three rings, lightest outside, fading into the grey body.
+    const QColor rim[] = {QColor(150, 146, 148), QColor(122, 118, 120), QColor(102, 99, 100)};
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(rim[i]);
+        p.drawRect(i, i, face::kSizePx - 1 - 2 * i, face::kSizePx - 1 - 2 * i);
+    }
+    return image;
+}
+
+namespace {
+void drawLine(QPainter &p, const QLineF &faceLine, const QColor &colour, qreal width)
+{
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(face::toPixels(faceLine));
+}
+} // namespace
+
+QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks)
+{
+    QImage image(face::kSizePx, face::kSizePx, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter p(&image);
+    p.drawImage(0, 0, picture);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(0, 0, face::kSizePx - 1, face::kSizePx - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 1; i <= 12; ++i)
+        drawLine(p, face::tickMark(i), ticks, 2);
+    return image;
+}
+
+void paintHands(QPainter &p, const face::Hands &hands, const Colours &colours)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    drawLine(p, hands.hour, colours.hour, 3);
+    drawLine(p, hands.minute, colours.minute, 2);
+    drawLine(p, hands.second, colours.second, 1);
+}
+
+} // namespace facepaint

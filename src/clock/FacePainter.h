@@ -1,1 +1,35 @@
 #pragma once
+
+#include "clock/FaceGeometry.h"
+
+#include <QColor>
+#include <QImage>
+
+class QPainter;
+
+// Draws the clock face. The static part (picture, outline, tick marks) is drawn once into an
+// image; each tick only the hands are drawn over it.
+namespace facepaint {
+
+struct Colours
+{
+    QColor ticks;
+    QColor hour;
+    QColor minute;
+    QColor second;
+};
+
+// A stored colour 0x00BBGGRR (red in the low byte).
+QColor fromStored(qint32 bgr);
+
+// The picture the clock shows when no background picture is set: a dark grey square with a
+// lighter rim, made here.
+QImage defaultPicture();
+
+// The static face: `background` fills the window, `picture` is drawn at the top-left at its own
+// size (not scaled), then the white outline and the twelve tick marks.
+QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks);
+
+void paintHands(QPainter &painter, const face::Hands &hands, const Colours &colours);
+
+} // namespace facepaint

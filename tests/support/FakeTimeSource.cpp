@@ -1,1 +1,11 @@
 #include "FakeTimeSource.h"
+
+FakeTimeSource::FakeTimeSource(const QDateTime &start) : m_now(start)
+{
+    TimeSource::setCurrent(this);
+}
+
+FakeTimeSource::~FakeTimeSource()
+{
+    TimeSource::setCurrent(nullptr);
+}

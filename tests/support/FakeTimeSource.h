@@ -1,1 +1,28 @@
 #pragma once
+
+#include "app/TimeSource.h"
+
+// A time source that tests set and advance by hand. It installs itself as the current source
+// for its lifetime.
+class FakeTimeSource : public TimeSource
+{
+public:
+    explicit FakeTimeSource(const QDateTime &start = QDateTime(QDate(2026, 1, 5), QTime(12, 0)));
+    ~FakeTimeSource() override;
+
+    QDateTime now() const override { return m_now; }
+    qint64 uptimeMs() const override { return m_uptimeMs; }
+
+    void set(const QDateTime &now) { m_now = now; }
+    void setTime(const QTime &time) { m_now.setTime(time); }
+    void setUptimeMs(qint64 ms) { m_uptimeMs = ms; }
+    void advanceSeconds(qint64 s)
+    {
+        m_now = m_now.addSecs(s);
+        m_uptimeMs += s * 1000;
+    }
+
+private:
+    QDateTime m_now;
+    qint64 m_uptimeMs = 0;
+};

@@ -1,0 +1,37 @@
+#include "clock/Placement.h"
+
+#include "app/AppContext.h"
+#include "clock/ClockWindow.h"
+#include "platform/DesktopLayer.h"
+
+#include <QWidget>
+
+#include <limits>
+
+void SetTopmost(AppContext &app, QWidget *window, bool ontop)
+{
+    if (app.clock)
+        app.clock->TM(app.settings.HowTM);
+    platform::setDesktopLayer(window, ontop ? platform::Layer::AboveAll : platform::Layer::Desktop);
+    window->setGeometry(window->geometry());
+}
+
+QPoint fitOnScreens(const QPoint &place, const QSize &size, const QList<QRect> &screens)
+{
+    QPoint best = place;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (const QRect &screen : screens) {
+        const int maxX = std::max(screen.left(), screen.right() + 1 - size.width());
+        const int maxY = std::max(screen.top(), screen.bottom() + 1 - size.height());
+        const QPoint fitted(std::clamp(place.x(), screen.left(), maxX),
+                            std::clamp(place.y(), screen.top(), maxY));
+        const qint64 dx = fitted.x() - place.x();
+        const qint64 dy = fitted.y() - place.y();
+        const qint64 distance = dx * dx + dy * dy;
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = fitted;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,351 @@
+#include "TempHome.h"
+#include "alarms/AlarmTable.h"
+#include "app/AppContext.h"
+#include "app/SettingsCodec.h"
+#include "app/SettingsStore.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+// The settings record against the store: text conversions, defaults, the read order's rules,
+// and a store that never loses what it held.
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void booleanTexts_data();
+    void booleanTexts();
+    void integerTexts_data();
+    void integerTexts();
+
+    void emptyStoreGivesDefaults();
+    void unconvertibleTextKeepsPreviousValue();
+    void saveThenLoadRoundTrips();
+    void autoRunWrittenAndReadInOtherCase();
+    void positionsBeyond16BitsKeepTheirPlace();
+    void garbledFileIsReadAsFarAsItMakesSense();
+
+    void storeEscapesAnyText();
+    void failingWriteLeavesPreviousFileWhole();
+    void unwritableFolderFailsQuietly();
+    void unreadableFileIsNotOverwritten();
+    void sectionIsReplacedWhole();
+
+private:
+    AppContext &load();
+    QString writeFile(const QByteArray &text);
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+};
+
+void TestSettings::init()
+{
+    m_home = std::make_unique<TempHome>();
+}
+
+void TestSettings::cleanup()
+{
+    m_app.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+QString TestSettings::writeFile(const QByteArray &text)
+{
+    const QString path = m_home->settingsFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+    return path;
+}
+
+AppContext &TestSettings::load()
+{
+    m_app.reset();
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, QStringLiteral("/opt/tolvane"));
+    LoadSettings(*m_app);
+    return *m_app;
+}
+
+void TestSettings::booleanTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected"); // 1 true, 0 false, -1 fails
+
+    QTest::newRow("True") << "True" << 1;
+    QTest::newRow("lower case false") << "false" << 0;
+    QTest::newRow("mixed case tRuE") << "tRuE" << 1;
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("-1") << "-1" << 1;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("0.0") << "0.0" << 0;
+    QTest::newRow("fraction is nonzero") << "0.25" << 1;
+    QTest::newRow("yes fails") << "yes" << -1;
+    QTest::newRow("empty fails") << "" << -1;
+}
+
+void TestSettings::booleanTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    const auto value = SettingsCodec::toBool(text);
+    if (expected < 0)
+        QVERIFY(!value.has_value());
+    else
+        QCOMPARE(value, std::optional<bool>(expected == 1));
+}
+
+void TestSettings::integerTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sixteenBit");
+    QTest::addColumn<qint64>("expected");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("plain") << "200" << true << qint64(200) << true;
+    QTest::newRow("half rounds to even, down") << "2.5" << true << qint64(2) << true;
+    QTest::newRow("half rounds to even, up") << "3.5" << true << qint64(4) << true;
+    QTest::newRow("negative half") << "-2.5" << true << qint64(-2) << true;
+    QTest::newRow("decimals from a position") << "1234.4" << true << qint64(1234) << true;
+    QTest::newRow("16-bit top") << "32767" << true << qint64(32767) << true;
+    QTest::newRow("16-bit overflow") << "32768" << true << qint64(0) << false;
+    QTest::newRow("16-bit overflow after rounding") << "32767.5" << true << qint64(0) << false;
+    QTest::newRow("16-bit bottom") << "-32768" << true << qint64(-32768) << true;
+    QTest::newRow("HowTM 300 is kept") << "300" << true << qint64(300) << true;
+    QTest::newRow("32-bit white") << "16777215" << false << qint64(16777215) << true;
+    QTest::newRow("32-bit overflow") << "2147483648" << false << qint64(0) << false;
+    QTest::newRow("spaces around") << " 42 " << true << qint64(42) << true;
+    QTest::newRow("empty") << "" << true << qint64(0) << false;
+    QTest::newRow("words") << "abc" << true << qint64(0) << false;
+    QTest::newRow("trailing junk") << "12px" << true << qint64(0) << false;
+}
+
+void TestSettings::integerTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, sixteenBit);
+    QFETCH(qint64, expected);
+    QFETCH(bool, ok);
+    std::optional<qint64> value;
+    if (sixteenBit) {
+        if (const auto v = SettingsCodec::toInt16(text))
+            value = *v;
+    } else if (const auto v = SettingsCodec::toInt32(text)) {
+        value = *v;
+    }
+    QCOMPARE(value.has_value(), ok);
+    if (ok)
+        QCOMPARE(*value, expected);
+}
+
+void TestSettings::emptyStoreGivesDefaults()
+{
+    const AppSettings &s = load().settings;
+    QVERIFY(s.canmove);
+    QVERIFY(s.ontop);
+    QVERIFY(s.PlaySound);
+    QVERIFY(s.EnableHealthHelp);
+    QVERIFY(!s.AutoRun);
+    QCOMPARE(s.Hline, 16777215);
+    QCOMPARE(s.Mline, 16777215);
+    QCOMPARE(s.Sline, 16777215);
+    QCOMPARE(s.Ks, 16777215);
+    QCOMPARE(s.HowTM, qint16(255));
+    QCOMPARE(s.BkPic, QString());
+    QCOMPARE(s.SoundFile, QStringLiteral("/opt/tolvane/sounds/msg.wav"));
+    QCOMPARE(s.frmtop, 0);
+    QCOMPARE(s.frmleft, 0);
+    QCOMPARE(m_app->alarms.AlarmTable, QString());
+    QVERIFY(!QFile::exists(m_home->settingsFile())); // loading writes nothing
+}
+
+void TestSettings::unconvertibleTextKeepsPreviousValue()
+{
+    // "yes" is not a boolean: the field keeps its initial false, the default is not used.
+    writeFile("[Settings]\ncanmove=yes\nontop=0\nHowTM=abc\nHline=255\nfrmtop=99999999999\n");
+    AppContext &app = load();
+    QVERIFY(!app.settings.canmove);
+    QVERIFY(!app.settings.ontop);
+    QCOMPARE(app.settings.HowTM, qint16(0));
+    QCOMPARE(app.settings.Hline, 255);
+    QCOMPARE(app.settings.frmtop, 0);
+
+    // At a reload the fields keep what the earlier load gave them.
+    app.settings.HowTM = 120;
+    app.settings.canmove = true;
+    LoadSettings(app);
+    QCOMPARE(app.settings.HowTM, qint16(120));
+    QVERIFY(app.settings.canmove);
+}
+
+void TestSettings::saveThenLoadRoundTrips()
+{
+    AppContext &app = load();
+    AppSettings &s = app.settings;
+    s.canmove = false;
+    s.ontop = false;
+    s.frmleft = 1500;
+    s.frmtop = 3000;
+    s.Hline = 255;
+    s.Mline = 65280;
+    s.Sline = 16711680;
+    s.Ks = 0;
+    s.HowTM = 200;
+    s.BkPic = QStringLiteral("/pics/with space/蓝色.bmp");
+    s.SoundFile = QStringLiteral("/sounds/a=b.wav");
+    s.PlaySound = false;
+    s.EnableHealthHelp = false;
+    const AppSettings saved = s;
+    QVERIFY(SaveSettings(app));
+
+    const AppSettings &r = load().settings;
+    QCOMPARE(r.canmove, saved.canmove);
+    QCOMPARE(r.ontop, saved.ontop);
+    QCOMPARE(r.frmleft, saved.frmleft);
+    QCOMPARE(r.frmtop, saved.frmtop);
+    QCOMPARE(r.Hline, saved.Hline);
+    QCOMPARE(r.Mline, saved.Mline);
+    QCOMPARE(r.Sline, saved.Sline);
+    QCOMPARE(r.Ks, saved.Ks);
+    QCOMPARE(r.HowTM, saved.HowTM);
+    QCOMPARE(r.BkPic, saved.BkPic);
+    QCOMPARE(r.SoundFile, saved.SoundFile);
+    QCOMPARE(r.PlaySound, saved.PlaySound);
+    QCOMPARE(r.EnableHealthHelp, saved.EnableHealthHelp);
+
+    QFile f(m_home->settingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QVERIFY(text.contains(QLatin1String("[Settings]\ncanmove=False\nontop=False\nfrmtop=3000\n")));
+    QVERIFY(text.contains(QLatin1String("HowTM=200\n")));
+}
+
+void TestSettings::autoRunWrittenAndReadInOtherCase()
+{
+    AppContext &app = load();
+    app.settings.AutoRun = true;
+    QVERIFY(SaveSettings(app));
+    QFile f(m_home->settingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("AutoRun=True"));
+    QVERIFY(load().settings.AutoRun);
+
+    // A key stored in another letter case is the same key.
+    writeFile("[SETTINGS]\nAUTORUN=true\nhowtm=17\n");
+    QVERIFY(load().settings.AutoRun);
+    QCOMPARE(m_app->settings.HowTM, qint16(17));
+}
+
+void TestSettings::positionsBeyond16BitsKeepTheirPlace()
+{
+    AppContext &app = load();
+    app.clockPosition = [] { return QPoint(40000, 33000); }; // a clock on a second screen
+    QVERIFY(SaveSettings(app));
+    const AppSettings &r = load().settings;
+    QCOMPARE(r.frmleft, 40000);
+    QCOMPARE(r.frmtop, 33000);
+}
+
+void TestSettings::garbledFileIsReadAsFarAsItMakesSense()
+{
+    writeFile("garbage before any section\n=novalue\n[Settings\n[Settings]\n"
+              "HowTM=150\n\x01\x02 binary\xff\xfe line\nontop\nontop=False\n"
+              "[Alarms]\n1=07:30!起床\n2=   \n3=08:00!never read\n");
+    AppContext &app = load();
+    QCOMPARE(app.settings.HowTM, qint16(150));
+    QVERIFY(!app.settings.ontop);
+    QVERIFY(app.settings.canmove);
+    QCOMPARE(app.alarms.AlarmTable, QStringLiteral("07:30!起床\r\n"));
+}
+
+void TestSettings::storeEscapesAnyText()
+{
+    const QString nasty = QStringLiteral(" lead\\n\r\nline\ttab\x01 = [x] ;c #d trail ");
+    SettingsStore store(m_home->settingsFile());
+    QVERIFY(store.write(QStringLiteral("Alarms"), QStringLiteral("1"), nasty));
+    SettingsStore again(m_home->settingsFile());
+    QCOMPARE(again.read(QStringLiteral("alarms"), QStringLiteral("1")), nasty);
+    QCOMPARE(again.read(QStringLiteral("Alarms"), QStringLiteral("2"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+}
+
+void TestSettings::failingWriteLeavesPreviousFileWhole()
+{
+    AppContext &app = load();
+    app.settings.HowTM = 77;
+    QVERIFY(SaveSettings(app));
+    QFile f(m_home->settingsFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    app.settings.BkPic = QString(4096, QLatin1Char('x'));
+    const bool saved = SaveSettings(app);
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    QVERIFY(!saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    const QStringList leftovers =
+        QDir(QFileInfo(f.fileName()).absolutePath()).entryList(QDir::Files);
+    QCOMPARE(leftovers, QStringList{QFileInfo(f.fileName()).fileName()});
+}
+
+void TestSettings::unwritableFolderFailsQuietly()
+{
+    // A config "folder" that is a plain file can never be written, even by root.
+    QFile blocker(m_home->path() + QLatin1String("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsStore store(blocker.fileName() + QLatin1String("/Tolvane/Tolvane.ini"));
+    AppContext app(store, QStringLiteral("/opt/tolvane"));
+    LoadSettings(app);
+    QCOMPARE(app.settings.HowTM, qint16(255));
+    QVERIFY(!SaveSettings(app));
+    QVERIFY(!store.lastError().isEmpty());
+}
+
+void TestSettings::unreadableFileIsNotOverwritten()
+{
+    // A folder where the file should be cannot be read as a store; it must not be replaced.
+    QDir().mkpath(m_home->settingsFile());
+    SettingsStore store(m_home->settingsFile());
+    QVERIFY(!store.write(QStringLiteral("Settings"), QStringLiteral("HowTM"), QStringLiteral("1")));
+    QVERIFY(QFileInfo(m_home->settingsFile()).isDir());
+}
+
+void TestSettings::sectionIsReplacedWhole()
+{
+    SettingsStore store(m_home->settingsFile());
+    QVERIFY(writeAlarmValues(store, {QStringLiteral("07:00!a"), QStringLiteral("08:00!b"),
+                                     QStringLiteral("09:00!c")}));
+    QVERIFY(store.write(QStringLiteral("Settings"), QStringLiteral("HowTM"), QStringLiteral("9")));
+    QVERIFY(writeAlarmValues(store, {QStringLiteral("10:00!only")}));
+    SettingsStore again(m_home->settingsFile());
+    QCOMPARE(readAlarmValues(again), QStringList{QStringLiteral("10:00!only")});
+    QVERIFY(!again.contains(QStringLiteral("Alarms"), QStringLiteral("2")));
+    QCOMPARE(again.read(QStringLiteral("Settings"), QStringLiteral("HowTM")), QStringLiteral("9"));
+    QVERIFY(writeAlarmValues(again, {}));
+    QVERIFY(readAlarmValues(SettingsStore(m_home->settingsFile())).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_Settings.moc"

@@ -1,0 +1,223 @@
+#include "FakeTimeSource.h"
+#include "TempHome.h"
+#include "app/AppContext.h"
+#include "app/SettingsStore.h"
+#include "clock/ClockWindow.h"
+#include "clock/FaceGeometry.h"
+#include "clock/Placement.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+// The face: hand geometry, the window's alpha rule, the background picture and what is drawn.
+class TestClockFace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void handEnds_data();
+    void handEnds();
+    void tickMarksRunCounterClockwiseFromThree();
+
+    void tmRule_data();
+    void tmRule();
+
+    void picture_data();
+    void picture();
+
+    void drawnHandsAtThreeOClock();
+    void colouredHandsAndTicks();
+
+    void placeFitsOnScreens_data();
+    void placeFitsOnScreens();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<FakeTimeSource> m_time;
+};
+
+void TestClockFace::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    LoadSettings(*m_app);
+    m_time = std::make_unique<FakeTimeSource>();
+}
+
+void TestClockFace::cleanup()
+{
+    m_time.reset();
+    m_app.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+void TestClockFace::handEnds_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QPointF>("hour");
+    QTest::addColumn<QPointF>("minute");
+    QTest::addColumn<QPointF>("second");
+
+    QTest::newRow("3:00:00") << QTime(3, 0) << QPointF(0.4, 0) << QPointF(0, 0.7)
+                             << QPointF(0, 0.8);
+    QTest::newRow("15:00:00 as 3:00") << QTime(15, 0) << QPointF(0.4, 0) << QPointF(0, 0.7)
+                                      << QPointF(0, 0.8);
+    QTest::newRow("12:00:00 all up") << QTime(12, 0) << QPointF(0, 0.4) << QPointF(0, 0.7)
+                                     << QPointF(0, 0.8);
+    QTest::newRow("0:00:00 all up") << QTime(0, 0) << QPointF(0, 0.4) << QPointF(0, 0.7)
+                                    << QPointF(0, 0.8);
+    QTest::newRow("9:30:00 halfway 9 to 10")
+        << QTime(9, 30) << QPointF(-0.3864, 0.1035) << QPointF(0, -0.7) << QPointF(0, 0.8);
+    QTest::newRow("6:15:30") << QTime(6, 15, 30) << QPointF(-0.0522, -0.3966)
+                             << QPointF(0.699, -0.0366) << QPointF(0, -0.8);
+}
+
+static bool near(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) < 5e-4 && std::abs(a.y() - b.y()) < 5e-4;
+}
+
+void TestClockFace::handEnds()
+{
+    QFETCH(QTime, time);
+    QFETCH(QPointF, hour);
+    QFETCH(QPointF, minute);
+    QFETCH(QPointF, second);
+    const face::Hands h = face::hands(time);
+    QCOMPARE(h.hour.p1(), QPointF(0, 0));
+    QVERIFY2(near(h.hour.p2(), hour), qPrintable(QStringLiteral("hour %1,%2")
+                                                     .arg(h.hour.p2().x())
+                                                     .arg(h.hour.p2().y())));
+    QVERIFY(near(h.minute.p2(), minute));
+    QVERIFY(near(h.second.p2(), second));
+}
+
+void TestClockFace::tickMarksRunCounterClockwiseFromThree()
+{
+    QVERIFY(near(face::tickMark(12).p1(), QPointF(0.9, 0)));
+    QVERIFY(near(face::tickMark(12).p2(), QPointF(1, 0)));
+    QVERIFY(near(face::tickMark(3).p2(), QPointF(0, 1)));
+    QVERIFY(near(face::tickMark(6).p2(), QPointF(-1, 0)));
+    QVERIFY(near(face::tickMark(9).p1(), QPointF(0, -0.9)));
+    QCOMPARE(face::toPixels(QPointF(0, 0)), QPointF(48, 48));
+    QCOMPARE(face::toPixels(QPointF(-1, 1)), QPointF(0, 0));
+}
+
+void TestClockFace::tmRule_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("alpha"); // after TM(200) then TM(level)
+
+    QTest::newRow("0 changes nothing") << 0 << 200;
+    QTest::newRow("1 is almost transparent") << 1 << 1;
+    QTest::newRow("255 is opaque") << 255 << 255;
+    QTest::newRow("256 is ignored") << 256 << 200;
+    QTest::newRow("negative is ignored") << -5 << 200;
+    QTest::newRow("32767 is ignored") << 32767 << 200;
+}
+
+void TestClockFace::tmRule()
+{
+    QFETCH(int, level);
+    QFETCH(int, alpha);
+    ClockWindow clock(*m_app);
+    clock.TM(200);
+    clock.TM(qint16(level));
+    QCOMPARE(clock.alpha(), alpha);
+    QCOMPARE(qRound(clock.windowOpacity() * 255), alpha);
+}
+
+void TestClockFace::picture_data()
+{
+    QTest::addColumn<QString>("bkPic"); // file name in the home folder, or empty
+    QTest::addColumn<bool>("labelVisible");
+    QTest::addColumn<QRgb>("cornerPixel"); // at (20, 60), inside the picture, off the hands
+
+    const QRgb grey = facepaint::defaultPicture().pixel(20, 60);
+    const QRgb red = qRgb(255, 0, 0);
+    QTest::newRow("empty keeps the default") << QString() << false << grey;
+    QTest::newRow("missing file shows the label") << QStringLiteral("missing.bmp") << true << grey;
+    QTest::newRow("not a picture changes nothing")
+        << QStringLiteral("notapicture.bmp") << false << grey;
+    QTest::newRow("a picture replaces it") << QStringLiteral("red.png") << false << red;
+}
+
+void TestClockFace::picture()
+{
+    QFETCH(QString, bkPic);
+    QFETCH(bool, labelVisible);
+    QFETCH(QRgb, cornerPixel);
+
+    QImage red(200, 200, QImage::Format_RGB32); // larger than the window: only its corner shows
+    red.fill(Qt::red);
+    QVERIFY(red.save(m_home->path() + QLatin1String("/red.png")));
+    QFile junk(m_home->path() + QLatin1String("/notapicture.bmp"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("this is text, not a bitmap");
+    junk.close();
+
+    ClockWindow clock(*m_app);
+    m_app->settings.BkPic = bkPic.isEmpty() ? QString() : m_home->path() + QLatin1Char('/') + bkPic;
+    clock.loadBackgroundPicture();
+    QCOMPARE(clock.label()->isVisibleTo(&clock), labelVisible);
+    QCOMPARE(clock.renderFace().pixel(20, 60), cornerPixel);
+}
+
+void TestClockFace::drawnHandsAtThreeOClock()
+{
+    m_time->setTime(QTime(3, 0, 0));
+    ClockWindow clock(*m_app);
+    clock.Timer1_Timer();
+    const QImage img = clock.renderFace();
+    const QRgb white = qRgb(255, 255, 255);
+    QCOMPARE(img.pixel(48 + 15, 48), white); // hour hand to the right
+    QCOMPARE(img.pixel(48, 48 - 30), white); // minute and second hands up
+    QVERIFY(img.pixel(48 - 15, 48) != white); // nothing towards nine
+    QVERIFY(img.pixel(48, 48 + 20) != white); // nothing towards six
+    QCOMPARE(img.pixel(0, 50), white);        // the outline
+}
+
+void TestClockFace::colouredHandsAndTicks()
+{
+    m_app->settings.Hline = 0x0000FF; // red, stored as 0x00BBGGRR
+    m_app->settings.Ks = 0xFF0000;    // blue
+    m_time->setTime(QTime(3, 0, 0));
+    ClockWindow clock(*m_app);
+    clock.buildFace();
+    clock.Timer1_Timer();
+    const QImage img = clock.renderFace();
+    const QColor hour = img.pixelColor(48 + 12, 48);
+    QVERIFY2(hour.red() > 240 && hour.green() < 16 && hour.blue() < 16, qPrintable(hour.name()));
+    const QColor mark = img.pixelColor(48, 3); // the 12 o'clock mark
+    QVERIFY2(mark.blue() > 240 && mark.red() < 16 && mark.green() < 16, qPrintable(mark.name()));
+}
+
+void TestClockFace::placeFitsOnScreens_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QPoint>("fitted");
+    QTest::newRow("on screen stays") << QPoint(100, 200) << QPoint(100, 200);
+    QTest::newRow("on the second screen stays") << QPoint(2500, 100) << QPoint(2500, 100);
+    QTest::newRow("right of all screens") << QPoint(9000, 100) << QPoint(1920 + 1280 - 96, 100);
+    QTest::newRow("above and left") << QPoint(-500, -500) << QPoint(0, 0);
+    QTest::newRow("half off the bottom") << QPoint(10, 1050) << QPoint(10, 1080 - 96);
+}
+
+void TestClockFace::placeFitsOnScreens()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QPoint, fitted);
+    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    QCOMPARE(fitOnScreens(place, QSize(96, 96), screens), fitted);
+}
+
+QTEST_MAIN(TestClockFace)
+#include "tst_ClockFace.moc"
