@@ -49,14 +49,15 @@ e2e_wait_until()
     done
 }
 
+# _e2e_kill PID [SECONDS]: SIGTERM, then SIGKILL if it still runs after SECONDS (default 3).
 _e2e_kill()
 {
-    local pid=$1
+    local pid=$1 grace=${2:-3}
     [[ -n $pid ]] || return 0
     kill -0 "$pid" 2>/dev/null || return 0
     kill -TERM "$pid" 2>/dev/null || true
     local i
-    for i in $(seq 1 30); do
+    for i in $(seq 1 $((grace * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -73,7 +74,8 @@ e2e_teardown()
         echo "---- program output (last 40 lines) ----" >&2
         tail -n 40 "$E2E_TMP/app.log" >&2 || true
     fi
-    _e2e_kill "$E2E_APP_PID"
+    # The program fades out before it ends; give it the time to do so on the live display.
+    _e2e_kill "$E2E_APP_PID" 10
     _e2e_kill "$E2E_WRAPPER_PID"
     _e2e_kill "$E2E_COMP_PID"
     _e2e_kill "$E2E_TRAY_PID"
@@ -117,7 +119,9 @@ e2e_start_desktop()
     # The server picks a free display number itself and reports it once it accepts clients.
     local fdfile=$E2E_TMP/displayfd
     : >"$fdfile"
-    Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp +extension Composite \
+    # Each service runs in a session of its own, so a Ctrl-C at the terminal reaches only the
+    # script, whose teardown then ends them in order (the X server last).
+    setsid Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp +extension Composite \
         3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local deadline=$((SECONDS + 20))
@@ -129,16 +133,16 @@ e2e_start_desktop()
     export DISPLAY=":$(head -n1 "$fdfile" | tr -dc 0-9)"
     e2e_wait_until 10 xdpyinfo || e2e_fail "display $DISPLAY does not answer"
 
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    setsid openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_wait_until 15 _e2e_wm_ready || e2e_fail "openbox did not start"
 
-    trayer --edge bottom --align right --widthtype request --height 24 --transparent false \
+    setsid trayer --edge bottom --align right --widthtype request --height 24 --transparent false \
         --SetDockType true --SetPartialStrut true >"$E2E_TMP/trayer.log" 2>&1 &
     E2E_TRAY_PID=$!
     e2e_wait_until 15 _e2e_tray_ready || e2e_fail "trayer did not start"
 
-    xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
+    setsid xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
     E2E_COMP_PID=$!
     e2e_wait_until 10 _e2e_compositor_ready || e2e_fail "xcompmgr did not start"
     e2e_log "desktop ready on $DISPLAY"
@@ -195,13 +199,13 @@ e2e_start_app()
 {
     [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
     if [[ -n ${1:-} ]]; then
-        (cd "$E2E_TMP" && exec faketime "$1" "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
+        (cd "$E2E_TMP" && exec setsid faketime "$1" "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
         E2E_WRAPPER_PID=$!
         e2e_wait_until 10 _e2e_child_of "$E2E_WRAPPER_PID" || e2e_fail "faketime did not start the program"
         E2E_APP_PID=$(pgrep -P "$E2E_WRAPPER_PID" | head -n1)
         [[ -n $E2E_APP_PID ]] || E2E_APP_PID=$E2E_WRAPPER_PID
     else
-        (cd "$E2E_TMP" && exec "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
+        (cd "$E2E_TMP" && exec setsid "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
         E2E_APP_PID=$!
     fi
     e2e_log "started $TOLVANE_BIN${1:+ under faketime '$1'} (pid $E2E_APP_PID)"
@@ -215,7 +219,7 @@ _e2e_child_of()
 # e2e_start_second_app: another copy, not tracked for teardown by E2E_APP_PID; prints its pid.
 e2e_start_second_app()
 {
-    (cd "$E2E_TMP" && exec "$TOLVANE_BIN") >>"$E2E_TMP/app2.log" 2>&1 &
+    (cd "$E2E_TMP" && exec setsid "$TOLVANE_BIN") >>"$E2E_TMP/app2.log" 2>&1 &
     echo $!
 }
 

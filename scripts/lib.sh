@@ -1,0 +1,67 @@
+# shellcheck shell=bash
+# Shared by scripts/run, scripts/test and .ci/run: the Debian packages this project needs and
+# the build into build/.
+
+TOLVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
+
+# Build: compiler, CMake, Qt 6 Widgets, SDL2_mixer, XCB headers for the X11 adapters.
+# Desktop for the virtual display and the end-to-end tests: X server, window manager,
+# notification area, compositor, tools that drive and read the screen, fake wall clock, the
+# fonts the program substitutes, and procps for pgrep.
+TOLVANE_PACKAGES=(
+    cmake make g++ pkg-config
+    qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
+    xvfb xauth openbox trayer xcompmgr
+    xdotool x11-utils wmctrl imagemagick faketime procps
+    fonts-arphic-uming fonts-dejavu-core
+)
+
+tolvane_log() { printf '==> %s\n' "$*" >&2; }
+
+_tolvane_as_root()
+{
+    if [[ $(id -u) == 0 ]]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# ensure_packages [PACKAGE...]: installs those of the given packages (default: all the project
+# needs) that are not installed yet; does nothing, and needs no network, when none is missing.
+ensure_packages()
+{
+    local -a wanted=("$@") missing=()
+    ((${#wanted[@]})) || wanted=("${TOLVANE_PACKAGES[@]}")
+    local pkg status
+    for pkg in "${wanted[@]}"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null || true)
+        [[ $status == installed ]] || missing+=("$pkg")
+    done
+    if ((${#missing[@]} == 0)); then
+        return 0
+    fi
+    tolvane_log "installing missing packages: ${missing[*]}"
+    _tolvane_as_root apt-get update
+    _tolvane_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        "${missing[@]}" </dev/null
+}
+
+# tolvane_build [TARGET...]: configures build/ (type TOLVANE_BUILD_TYPE, default Release) and
+# builds the given targets, or everything.
+tolvane_build()
+{
+    local type=${TOLVANE_BUILD_TYPE:-Release}
+    local jobs
+    jobs=$(nproc 2>/dev/null || echo 2)
+    tolvane_log "configuring $TOLVANE_BUILD_DIR ($type)"
+    cmake -S "$TOLVANE_ROOT" -B "$TOLVANE_BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" >/dev/null
+    local -a targets=()
+    local t
+    for t in "$@"; do
+        targets+=(--target "$t")
+    done
+    tolvane_log "building ${*:-everything}"
+    cmake --build "$TOLVANE_BUILD_DIR" --parallel "$jobs" "${targets[@]}"
+}
