@@ -10,6 +10,19 @@
 #   wid=$(e2e_wait_clock)
 #   e2e_geometry "$wid"; [[ $E2E_X == 0 ]] || e2e_fail "..."
 #
+# Functions (each described where it is defined):
+#   e2e_start_desktop            desktop, private folders, teardown on EXIT
+#   e2e_start_app [TIME]         the program (under faketime when TIME is given) -> E2E_APP_PID
+#   e2e_start_second_app         another copy; prints its pid
+#   e2e_wait_clock [SECS]        the program's clock window id
+#   e2e_find_windows / e2e_wait_window SECS [--pid P] [--name RE] [--class RE]
+#   e2e_geometry WID             E2E_X, E2E_Y, E2E_W, E2E_H
+#   e2e_prop WID PROP, e2e_net_wm_state WID
+#   e2e_close_window WID         a window manager's close request (WM_DELETE_WINDOW)
+#   e2e_screenshot FILE, e2e_pixel FILE X Y, e2e_is_whiteish "R G B" [MIN]
+#   e2e_settings_file, e2e_write_settings < TEXT, e2e_ini_get SECTION KEY
+#   e2e_wait_until SECS CMD..., e2e_wait_exit PID SECS, e2e_fail MESSAGE, e2e_log MESSAGE
+#
 # Environment read: TOLVANE_BIN (the program; default build/tolvane of this checkout),
 # E2E_SCREEN (default 1280x800x24), E2E_KEEP=1 keeps the temporary folder for inspection,
 # E2E_ISOLATE_HOME=0 keeps the caller's HOME and XDG_CONFIG_HOME (scripts/run uses this).
