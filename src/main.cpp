@@ -4,6 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/SettingsStore.h"
 #include "app/SingleInstance.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane"));
     QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
 
     SingleInstance instance;
     if (!instance.acquire()) {

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "alarms/AlertWindow.h"
 #include "app/AppContext.h"
 #include "app/ExitRequests.h"
 #include "clock/ClockWindow.h"
@@ -38,10 +39,14 @@ Application::Application(AppContext &app, QObject *parent)
     connect(m_clock.get(), &ClockWindow::doubleClicked, this, &Application::showAlarmList);
     connect(m_clock.get(), &ClockWindow::contextMenuRequested, this, &Application::popUpMenu);
     connect(m_exitRequests, &ExitRequests::exitRequested, this, &Application::QueryUnload);
+    m_app.alarms.ShowAlarmAlert = [this](const QString &time, const QString &message) {
+        ShowAlarmAlert(time, message);
+    };
 }
 
 Application::~Application()
 {
+    m_app.alarms.ShowAlarmAlert = nullptr;
     m_app.clock = nullptr;
     m_app.clockPosition = nullptr;
 }
@@ -83,6 +88,23 @@ void Application::QueryUnload()
     SaveSettings(m_app);
     m_menuHost->RemoveTrayIcon();
     m_menuHost->startFadeOut();
+}
+
+void Application::ShowAlarmAlert(const QString &time, const QString &message)
+{
+    if (!m_alarmAlert) {
+        m_alarmAlert = std::make_unique<AlertWindow>(m_app);
+        connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::hideAssistant);
+    }
+    m_alarmAlert->showAlert();
+    m_alarmAlert->setCaption(time + QStringLiteral("的闹钟"));
+    m_alarmAlert->setMessage(message);
+    m_alarmAlert->Play();
+}
+
+void Application::hideAssistant()
+{
+    // The assistant character of the health alerts is hidden here once it exists.
 }
 
 void Application::showAlarmList()

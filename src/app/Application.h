@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AlertWindow;
 class AppContext;
 class ClockWindow;
 class ExitRequests;
@@ -30,17 +31,22 @@ public:
 
     ClockWindow &clock() const { return *m_clock; }
     MenuHost *menuHost() const { return m_menuHost.get(); }
+    // The alarm's one alert window, once an alarm has been shown.
+    AlertWindow *alarmAlert() const { return m_alarmAlert.get(); }
 
 signals:
     // The fade-out is over; the event loop is to end.
     void finished();
 
 private:
+    void ShowAlarmAlert(const QString &time, const QString &message);
+    void hideAssistant();
     void showAlarmList();
     void popUpMenu(const QPoint &globalPos);
 
     AppContext &m_app;
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<MenuHost> m_menuHost;
+    std::unique_ptr<AlertWindow> m_alarmAlert;
     ExitRequests *m_exitRequests;
 };

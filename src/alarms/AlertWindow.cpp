@@ -1,0 +1,168 @@
+#include "alarms/AlertWindow.h"
+
+#include "alarms/AlertPictures.h"
+#include "app/AppContext.h"
+#include "clock/Placement.h"
+#include "clock/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr OleColor kBackLight = 0x00FAE8DC;
+constexpr OleColor kCloseBack = 0x00DCC1AD;
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+// A picture that closes its window when clicked.
+class ClosingPicture : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            window()->close();
+    }
+};
+
+} // namespace
+
+AlertWindow::AlertWindow(AppContext &app, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmAlmAlert"));
+    setWindowTitle(QStringLiteral("提示"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(500);
+    connect(m_timer1, &QTimer::timeout, this, &AlertWindow::Timer1_Timer);
+
+    m_title = new XPContainer(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_title->setGeometry(twipsRect(0, 0, 3570, 2085));
+    m_title->setBackLightColor(kBackLight);
+
+    m_text1 = new QPlainTextEdit(m_title);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twipsRect(735, 600, 2655, 900));
+    m_text1->setReadOnly(true);
+    m_text1->setFrameShape(QFrame::NoFrame);
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_text1->document()->setDocumentMargin(0);
+    m_text1->setFont(Fonts::songtiFont());
+    m_text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: none; }")
+                               .arg(ColorOps::toQColor(kBackLight).name()));
+
+    m_isButton1 = new isButton(m_title);
+    m_isButton1->setObjectName(QStringLiteral("isButton1"));
+    m_isButton1->setStyle(8);
+    m_isButton1->setFont(Fonts::buttonFont());
+    m_isButton1->setCaption(QStringLiteral("确定"));
+    m_isButton1->setGeometry(twipsRect(1230, 1680, 1065, 345));
+    connect(m_isButton1, &isButton::Click, this, &QWidget::close);
+
+    m_image1 = new ClosingPicture(m_title);
+    m_image1->setObjectName(QStringLiteral("Image1"));
+    m_image1->setGeometry(twipsRect(150, 555, 480, 480));
+    m_image1->setPixmap(alertpictures::alarmClock());
+
+    m_picture1 = new ClosingPicture(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setPixmap(alertpictures::closeSymbol());
+    m_picture1->setGeometry(twipsRect(3165, 60, 240, 240));
+    m_picture1->setAutoFillBackground(true);
+    QPalette pal = m_picture1->palette();
+    pal.setColor(QPalette::Window, ColorOps::toQColor(kCloseBack));
+    m_picture1->setPalette(pal);
+
+    resize(m_title->size());
+}
+
+void AlertWindow::load()
+{
+    Played = false;
+    m_title->setHhhw(this);
+    resize(m_title->size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    SetTopmost(m_app, this, true);
+    // The sound file is taken afresh at every opening, so a changed setting applies from the
+    // next alert.
+    m_app.sound.close();
+    m_app.sound.open(m_app.settings.SoundFile);
+    m_loaded = true;
+}
+
+void AlertWindow::showAlert()
+{
+    if (!m_loaded)
+        load();
+    show();
+}
+
+void AlertWindow::setCaption(const QString &caption)
+{
+    m_title->setCaption(caption);
+}
+
+void AlertWindow::setMessage(const QString &message)
+{
+    // Shown again twice a second while an alarm is unanswered: only a new text is laid out.
+    if (message != m_text1->toPlainText())
+        m_text1->setPlainText(message);
+}
+
+QString AlertWindow::message() const
+{
+    return m_text1->toPlainText();
+}
+
+void AlertWindow::Play()
+{
+    if (Played)
+        return;
+    if (m_app.settings.PlaySound) {
+        m_timer1->start();
+        Timer1_Timer();
+    }
+    Played = true;
+}
+
+void AlertWindow::Timer1_Timer()
+{
+    const qint64 position = m_app.sound.position();
+    if (position != LastPos)
+        LastPos = qint32(position);
+    else
+        m_app.sound.play();
+}
+
+void AlertWindow::closeEvent(QCloseEvent *event)
+{
+    m_timer1->stop();
+    m_app.sound.stop();
+    Played = false;
+    m_app.alarms.AlarmAcknowledged = true;
+    m_loaded = false;
+    event->accept();
+    emit unloaded();
+}

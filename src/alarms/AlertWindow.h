@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+class AppContext;
+class XPContainer;
+class isButton;
+class QPlainTextEdit;
+class QTimer;
+
+// The small topmost window that announces an alarm or a health alert: a caption in its frame,
+// a read-only message, a picture and an OK button. For alarms, Play() loops the alarm sound
+// until the window is closed. Closing it (OK, the picture or the close symbol) stops the sound
+// and acknowledges the current alarm.
+//
+// The alarm keeps one window and shows it again and again; health alerts create their own
+// with WA_DeleteOnClose.
+class AlertWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AlertWindow(AppContext &app, QWidget *parent = nullptr);
+
+    // Shows the window, running its load first when it is not loaded.
+    void showAlert();
+    void setCaption(const QString &caption);
+    void setMessage(const QString &message);
+    QString message() const;
+    bool isLoaded() const { return m_loaded; }
+
+    // Starts the looping sound, at most once per opening and only while sound is on.
+    void Play();
+    // The sound loop's tick: a position that has not moved since the last tick means the sound
+    // has ended (or never started), so it is played again from the beginning.
+    void Timer1_Timer();
+
+    XPContainer *title() const { return m_title; }
+    isButton *okButton() const { return m_isButton1; }
+    QWidget *image() const { return m_image1; }
+    QWidget *closePicture() const { return m_picture1; }
+    QTimer *loopTimer() const { return m_timer1; }
+
+    bool Played = false;
+    qint32 LastPos = 0;
+
+signals:
+    // The window was closed: sound stopped, alarm acknowledged.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+
+    AppContext &m_app;
+    bool m_loaded = false;
+    QTimer *m_timer1;
+    XPContainer *m_title;
+    QPlainTextEdit *m_text1;
+    isButton *m_isButton1;
+    QLabel *m_image1;
+    QLabel *m_picture1;
+};

@@ -1,0 +1,199 @@
+#include "FakeTimeSource.h"
+#include "TempHome.h"
+#include "WavFixture.h"
+#include "alarms/AlertWindow.h"
+#include "app/AppContext.h"
+#include "app/Application.h"
+#include "app/SettingsStore.h"
+#include "clock/ClockWindow.h"
+#include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QTest>
+
+// The alert window: its make-up, the looping sound, and closing it.
+class TestAlertWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void soundLoopsUntilClosed();
+    void silentAlerts_data();
+    void silentAlerts();
+    void closingAcknowledges_data();
+    void closingAcknowledges();
+    void messageIsPlainText();
+    void scheduledAlarmShowsOneWindowWithCaption();
+
+private:
+    void click(QWidget *w);
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    QString m_wav;
+};
+
+void TestAlertWindow::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    LoadSettings(*m_app);
+    m_wav = m_home->path() + QLatin1String("/sounds/short.wav");
+    QVERIFY(writeFile(m_wav, wavBytes(300)));
+    m_app->settings.SoundFile = m_wav;
+}
+
+void TestAlertWindow::cleanup()
+{
+    m_app.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+void TestAlertWindow::click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void TestAlertWindow::layout()
+{
+    AlertWindow alert(*m_app);
+    alert.showAlert();
+    QCOMPARE(alert.size(), QSize(238, 139));
+    QCOMPARE(alert.windowTitle(), QStringLiteral("提示"));
+    QVERIFY(alert.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(alert.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(alert.windowFlags() & Qt::Tool); // not in the taskbar
+    QCOMPARE(alert.okButton()->Caption(), QStringLiteral("确定"));
+    QCOMPARE(alert.okButton()->Style(), 8);
+    QCOMPARE(alert.okButton()->geometry(), QRect(82, 112, 71, 23));
+    QCOMPARE(alert.image()->geometry(), QRect(10, 37, 32, 32));
+    QCOMPARE(alert.closePicture()->geometry(), QRect(211, 4, 16, 16));
+    auto *text = alert.findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
+    QVERIFY(text && text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->geometry(), QRect(49, 40, 177, 60));
+}
+
+void TestAlertWindow::soundLoopsUntilClosed()
+{
+    AlertWindow alert(*m_app);
+    alert.showAlert();
+    alert.Play();
+    QVERIFY(alert.loopTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() > 0, 2000);
+    // The 300 ms sound ends, its position stands still, and the loop starts it again.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() >= 250, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() < 200, 3000);
+    alert.Play(); // a second call in the same opening changes nothing
+    alert.close();
+    QVERIFY(!alert.loopTimer()->isActive());
+    const qint64 stoppedAt = m_app->sound.position();
+    QTest::qWait(700);
+    QCOMPARE(m_app->sound.position(), stoppedAt);
+}
+
+void TestAlertWindow::silentAlerts_data()
+{
+    QTest::addColumn<bool>("playSound");
+    QTest::addColumn<QString>("soundFile");
+    QTest::newRow("sound off") << false << QString();
+    QTest::newRow("missing file") << true << QStringLiteral("/nonexistent/x.wav");
+    QTest::newRow("corrupt file") << true << QStringLiteral("corrupt");
+}
+
+void TestAlertWindow::silentAlerts()
+{
+    QFETCH(bool, playSound);
+    QFETCH(QString, soundFile);
+    m_app->settings.PlaySound = playSound;
+    if (soundFile == QLatin1String("corrupt")) {
+        soundFile = m_home->path() + QLatin1String("/corrupt.wav");
+        QVERIFY(writeFile(soundFile, QByteArray(2048, '\x33')));
+    }
+    if (!soundFile.isEmpty())
+        m_app->settings.SoundFile = soundFile;
+    AlertWindow alert(*m_app);
+    alert.showAlert();
+    alert.Play();
+    QVERIFY(alert.Played);
+    QTest::qWait(1200);
+    QCOMPARE(m_app->sound.position(), qint64(0));
+    QVERIFY(alert.isVisible());
+    if (!playSound) {
+        // Turning the sound on later in the same opening starts nothing.
+        m_app->settings.PlaySound = true;
+        alert.Play();
+        QVERIFY(!alert.loopTimer()->isActive());
+    }
+}
+
+void TestAlertWindow::closingAcknowledges_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("OK button") << "isButton1";
+    QTest::newRow("picture") << "Image1";
+    QTest::newRow("close symbol") << "Picture1";
+}
+
+void TestAlertWindow::closingAcknowledges()
+{
+    QFETCH(QString, control);
+    AlertWindow alert(*m_app);
+    alert.showAlert();
+    alert.Play();
+    QVERIFY(QTest::qWaitForWindowExposed(&alert));
+    m_app->alarms.AlarmAcknowledged = false;
+    click(alert.findChild<QWidget *>(control));
+    QTRY_VERIFY(!alert.isVisible());
+    QVERIFY(m_app->alarms.AlarmAcknowledged);
+    QVERIFY(!alert.Played);
+    QVERIFY(!alert.loopTimer()->isActive());
+}
+
+void TestAlertWindow::messageIsPlainText()
+{
+    AlertWindow alert(*m_app);
+    const QString message = QStringLiteral("<b>粗体</b> & \x01 ") + QString(100000, QLatin1Char('x'));
+    alert.setMessage(message);
+    QCOMPARE(alert.message(), message);
+}
+
+void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
+{
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
+    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+    Application app(*m_app);
+    app.load();
+    app.clock().Timer1_Timer();
+    QVERIFY(!app.alarmAlert());
+    time.setTime(QTime(7, 5, 0));
+    app.clock().Timer1_Timer();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
+    QCOMPARE(alert->message(), QStringLiteral("起床"));
+
+    // A click on the clock acknowledges but leaves the alert open and sounding.
+    QTest::mouseClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
+    QVERIFY(m_app->alarms.AlarmAcknowledged);
+    QVERIFY(alert->isVisible());
+    QVERIFY(alert->loopTimer()->isActive());
+
+    alert->close();
+    time.setTime(QTime(7, 5, 30));
+    app.clock().Timer1_Timer();
+    QVERIFY(!alert->isVisible());
+    QCOMPARE(app.alarmAlert(), alert); // one window, reused
+}
+
+QTEST_MAIN(TestAlertWindow)
+#include "tst_AlertWindow.moc"
