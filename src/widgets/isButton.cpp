@@ -71,6 +71,8 @@ isButton::isButton(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Pointer moves are watched all the time, so the first one inside turns the button hot.
     setMouseTracking(true);
+    // The smallest button is 20 x 20 pixels; the resize steps enforce it as well.
+    setMinimumSize(20, 20);
     if (objectName().isEmpty())
         setObjectName(instanceName(this, parent));
     initProperties();
@@ -217,9 +219,6 @@ void isButton::resizeSteps()
         // The resize event that follows runs these steps again; harmless.
         resize(std::max(width(), 20), std::max(height(), 20));
     }
-    const int w = width(), h = height();
-    m_fullRect = QRect(0, 0, w, h);
-    m_textRect = QRect(QPoint(4, 4), QPoint(w - 4 - 1, h - 4 - 1));
     switch (m_captionAlign) {
     case 0: m_textFormat = Qt::AlignHCenter | Qt::AlignVCenter; break;
     case 1: m_textFormat = Qt::AlignLeft | Qt::AlignVCenter; break;

@@ -132,8 +132,9 @@ public:
     // Button of the last release: 1 left, 2 right, 4 middle, 0 before any.
     int lastButton() const { return m_lastButton; }
     bool pointerInside() const { return m_pointerInside; }
-    QRect FullRect() const { return m_fullRect; }
-    QRect TextRect() const { return m_textRect; }
+    // (0, 0, W, H) and the caption area (4, 4, W - 4, H - 4), right and bottom exclusive.
+    QRect FullRect() const { return rect(); }
+    QRect TextRect() const { return rect().adjusted(4, 4, -4, -4); }
     int TextFormat() const { return m_textFormat; }
     // The place of the icon's top-left corner in the given look (before the pressed offset).
     QPoint iconPosition() const;
@@ -235,8 +236,6 @@ private:
     bool m_isShown = false;
     int m_lastButton = 0;
     int m_textFormat = 0;
-    QRect m_fullRect;
-    QRect m_textRect;
     bool m_pointerInside = false;
     bool m_pressedInside = false;
     bool m_releaseEndsDoubleClick = false;

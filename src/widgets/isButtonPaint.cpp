@@ -337,7 +337,7 @@ bool isButton::paintStyle6(QPainter &p, int s, bool focus, const Colors &c) cons
         return false;
     QStyleOptionButton opt;
     opt.initFrom(this);
-    opt.rect = m_fullRect.isValid() ? m_fullRect : rect();
+    opt.rect = FullRect();
     opt.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_HasFocus);
     opt.state |= QStyle::State_Raised;
     if (s == Hot)
@@ -633,5 +633,5 @@ void isButton::paintCaption(QPainter &p, int s, const Colors &c) const
     p.setPen(toQColor(col));
     p.setFont(font());
     // "&x" underlines x; "&&" is one ampersand.
-    p.drawText(m_textRect, m_textFormat | Qt::TextSingleLine | Qt::TextShowMnemonic, m_caption);
+    p.drawText(TextRect(), m_textFormat | Qt::TextSingleLine | Qt::TextShowMnemonic, m_caption);
 }
