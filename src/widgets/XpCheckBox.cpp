@@ -316,6 +316,8 @@ void XpCheckBox::press(int button, int shift, const QPoint &pos)
 
 void XpCheckBox::release(int button, int shift, const QPoint &pos, bool inside)
 {
+    if (!isEnabled())
+        return;
     emit MouseUp(button, shift, pos.x(), pos.y());
     m_pressed = false;
     // The shown cell stays until the click or the next tick.
@@ -361,6 +363,9 @@ bool XpCheckBox::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_box && watched != m_label)
         return QWidget::eventFilter(watched, event);
     auto *w = static_cast<QWidget *>(watched);
+    // A disabled control reacts to neither mouse nor keyboard.
+    if (!isEnabled() && (dynamic_cast<QInputEvent *>(event) != nullptr))
+        return true;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -1,0 +1,253 @@
+#include "FixedPalette.h"
+#include "widgets/ColorOps.h"
+#include "widgets/Fonts.h"
+#include "widgets/PropertyBag.h"
+#include "widgets/XpCheckBox.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace ColorOps;
+
+namespace {
+
+// A shown check box on a host, with a caption, 140 x 18.
+struct Fixture
+{
+    QWidget host;
+    XpCheckBox *box;
+    Fixture()
+    {
+        host.resize(200, 60);
+        box = new XpCheckBox(&host);
+        box->setCaption(QStringLiteral("到时播放声音"));
+        box->setGeometry(10, 10, 140, 18);
+        host.show();
+    }
+};
+
+void sendMove(QWidget *w, QPoint pos)
+{
+    QMouseEvent e(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class tst_XpCheckBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { useFixedPalette(); }
+    void clickChangesValue_data();
+    void clickChangesValue();
+    void settingValueRaisesNoClick();
+    void pressDragOffReleaseOutside();
+    void hoverShowsHoverCellOnce();
+    void spaceKeyToggles();
+    void disabledLook();
+    void captionCentredBoxKeepsPlace();
+    void storedPropertiesAsymmetricCaption();
+    void accessibleNameRoleState();
+};
+
+void tst_XpCheckBox::clickChangesValue_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("cell");
+    QTest::newRow("unchecked box becomes checked") << 0 << "box" << 1 << 4;
+    QTest::newRow("checked box becomes unchecked") << 1 << "box" << 0 << 0;
+    QTest::newRow("grayed becomes unchecked, never checked") << 2 << "box" << 0 << 0;
+    QTest::newRow("caption click toggles like the box") << 0 << "label" << 1 << 4;
+    QTest::newRow("surface click toggles like the box") << 1 << "surface" << 0 << 0;
+    QTest::newRow("unknown value is left") << 5 << "box" << 5 << -2;
+}
+
+void tst_XpCheckBox::clickChangesValue()
+{
+    QFETCH(int, before);
+    QFETCH(QString, where);
+    QFETCH(int, after);
+    QFETCH(int, cell);
+    Fixture f;
+    f.box->setValue(before);
+    const int cellBefore = f.box->shownCell();
+    QList<int> seen;
+    connect(f.box, &XpCheckBox::Click, f.box, [&] { seen << f.box->Value(); });
+
+    QWidget *target = where == "box" ? f.box->box()
+                      : where == "label" ? static_cast<QWidget *>(f.box->label())
+                                         : f.box;
+    const QPoint pos = where == "surface" ? QPoint(f.box->width() - 3, 2) : QPoint(2, 2);
+    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
+
+    QCOMPARE(seen, QList<int>{before}); // listeners see the value before the change
+    QCOMPARE(f.box->Value(), after);
+    QCOMPARE(f.box->shownCell(), cell == -2 ? cellBefore : cell);
+}
+
+void tst_XpCheckBox::settingValueRaisesNoClick()
+{
+    Fixture f;
+    QSignalSpy click(f.box, &XpCheckBox::Click);
+    f.box->setValue(1);
+    QCOMPARE(f.box->shownCell(), 4);
+    f.box->setValue(2);
+    QCOMPARE(f.box->shownCell(), 8);
+    QCOMPARE(click.count(), 0);
+}
+
+void tst_XpCheckBox::pressDragOffReleaseOutside()
+{
+    Fixture f;
+    QSignalSpy out(f.box, &XpCheckBox::MouseOut);
+    QSignalSpy click(f.box, &XpCheckBox::Click);
+    QTest::mousePress(f.box->box(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(f.box->shownCell(), 2);
+    QVERIFY(f.box->isPressed());
+    // While pressed the pointer outside changes nothing.
+    f.box->trackPointer(QPoint(-20, 5));
+    QCOMPARE(f.box->shownCell(), 2);
+    QCOMPARE(out.count(), 0);
+
+    QTest::mouseRelease(f.box->box(), Qt::LeftButton, {}, QPoint(-80, 40));
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(f.box->Value(), 0);
+    QCOMPARE(f.box->shownCell(), 2); // stays until the pointer is seen outside
+    f.box->trackPointer(QPoint(-20, 5));
+    QCOMPARE(f.box->shownCell(), 0);
+    QCOMPARE(out.count(), 1);
+    QVERIFY(!f.box->isTracking());
+}
+
+void tst_XpCheckBox::hoverShowsHoverCellOnce()
+{
+    Fixture f;
+    f.box->setValue(1);
+    QSignalSpy move(f.box, &XpCheckBox::MouseMove);
+    sendMove(f.box->label(), QPoint(4, 4));
+    QCOMPARE(f.box->shownCell(), 5);
+    QVERIFY(f.box->isTracking());
+    sendMove(f.box->box(), QPoint(4, 4));
+    sendMove(f.box, QPoint(100, 4));
+    QCOMPARE(move.count(), 1);
+    // Still inside: a tracking tick keeps the hover cell.
+    f.box->trackPointer(QPoint(100, 4));
+    QCOMPARE(f.box->shownCell(), 5);
+    f.box->trackPointer(QPoint(141, 4));
+    QCOMPARE(f.box->shownCell(), 4);
+}
+
+void tst_XpCheckBox::spaceKeyToggles()
+{
+    Fixture f;
+    QSignalSpy down(f.box, &XpCheckBox::KeyDown);
+    QSignalSpy press(f.box, &XpCheckBox::KeyPress);
+    QSignalSpy up(f.box, &XpCheckBox::KeyUp);
+    QSignalSpy click(f.box, &XpCheckBox::Click);
+    f.box->setValue(2);
+    QTest::keyPress(f.box->box(), Qt::Key_Space);
+    QCOMPARE(f.box->shownCell(), 10);
+    QCOMPARE(f.box->Value(), 2);
+    QTest::keyRelease(f.box->box(), Qt::Key_Space);
+    QCOMPARE(f.box->Value(), 0);
+    QCOMPARE(click.count(), 1);
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(press.count(), 1);
+    QCOMPARE(up.count(), 1);
+    QCOMPARE(up.first().at(0).toInt(), 32);
+
+    // Other keys raise only KeyDown.
+    QTest::keyClick(f.box->box(), Qt::Key_A);
+    QCOMPARE(down.count(), 2);
+    QCOMPARE(press.count(), 1);
+    QCOMPARE(up.count(), 1);
+    QCOMPARE(f.box->Value(), 0);
+}
+
+void tst_XpCheckBox::disabledLook()
+{
+    Fixture f;
+    f.box->setForeColor(0x000080); // dark red
+    f.box->setValue(1);
+    f.box->setEnabled(false);
+    QCOMPARE(f.box->shownCell(), 7);
+    QCOMPARE(f.box->label()->palette().color(QPalette::Disabled, QPalette::WindowText),
+             toQColor(systemColor(GrayText, fixedPalette())));
+    QSignalSpy click(f.box, &XpCheckBox::Click);
+    QTest::mouseClick(f.box->box(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(click.count(), 0);
+    QCOMPARE(f.box->Value(), 1);
+
+    f.box->setEnabled(true);
+    QCOMPARE(f.box->shownCell(), 4);
+    QCOMPARE(f.box->label()->palette().color(QPalette::Active, QPalette::WindowText),
+             QColor(0x80, 0, 0));
+}
+
+void tst_XpCheckBox::captionCentredBoxKeepsPlace()
+{
+    Fixture f;
+    f.box->resize(200, 40);
+    const QPoint boxAt = f.box->box()->pos();
+    QCOMPARE(boxAt, QPoint(0, roundHalfEven((40 * 15 - 195) / 2 / 15.0)));
+    QFont big = Fonts::songtiFont();
+    big.setPixelSize(28);
+    f.box->setFont(big);
+    f.box->setCaption(QStringLiteral("开机时自动运行"));
+    const int h = f.box->label()->height();
+    QVERIFY(h > 20);
+    QCOMPARE(f.box->label()->pos(),
+             QPoint(16, roundHalfEven((40 * 15 - h * 15) / 2 / 15.0)));
+    QCOMPARE(f.box->box()->pos(), boxAt);
+}
+
+void tst_XpCheckBox::storedPropertiesAsymmetricCaption()
+{
+    QWidget host;
+    XpCheckBox a(&host);
+    a.setCaption(QStringLiteral("CheckBox"));
+    PropertyBag bag;
+    a.writeProperties(bag);
+    QVERIFY(bag.isEmpty()); // every value is its writing default
+    XpCheckBox b(&host);
+    b.readProperties(bag);
+    QCOMPARE(b.Caption(), QStringLiteral("CheckBox1"));
+    QCOMPARE(b.BackColor(), 0x8000000Fu);
+
+    PropertyBag stored;
+    stored.writeAlways(QStringLiteral("value"), 2);
+    stored.writeAlways(QStringLiteral("CHECKBOXLOOK"), 4);
+    stored.writeAlways(QStringLiteral("enabled"), false);
+    b.readProperties(stored);
+    QCOMPARE(b.Value(), 2);
+    QCOMPARE(b.CheckBoxLook(), 4);
+    QCOMPARE(b.shownCell(), 11);
+}
+
+void tst_XpCheckBox::accessibleNameRoleState()
+{
+    Fixture f;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.box);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::CheckBox);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("到时播放声音"));
+    QVERIFY(iface->state().checkable);
+    QVERIFY(!iface->state().checked);
+    f.box->setValue(1);
+    QVERIFY(iface->state().checked);
+    f.box->setValue(2);
+    QVERIFY(!iface->state().checked);
+    QVERIFY(iface->state().checkStateMixed);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(f.box->Value(), 0);
+}
+
+QTEST_MAIN(tst_XpCheckBox)
+#include "tst_XpCheckBox.moc"
