@@ -231,7 +231,9 @@ void isButton::resizeSteps()
     Refresh();
 }
 
-void isButton::shapeRegion()
+void isButton::shapeRegion() { setMask(windowRegion()); }
+
+QRegion isButton::windowRegion() const
 {
     const int w = width(), h = height();
     QRegion region;
@@ -270,7 +272,7 @@ void isButton::shapeRegion()
         region = QRegion(0, 0, w, h);
         break;
     }
-    setMask(region);
+    return region;
 }
 
 // --- look ---------------------------------------------------------------------------------

@@ -136,6 +136,9 @@ public:
     QRect FullRect() const { return rect(); }
     QRect TextRect() const { return rect().adjusted(4, 4, -4, -4); }
     int TextFormat() const { return m_textFormat; }
+    // The window region of the current Style at the current size: pixels outside it are
+    // neither drawn nor hit by the pointer.
+    QRegion windowRegion() const;
     // The place of the icon's top-left corner in the given look (before the pressed offset).
     QPoint iconPosition() const;
     int iconMargin() const;

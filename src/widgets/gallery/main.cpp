@@ -80,8 +80,16 @@ int main(int argc, char **argv)
         sample.resize(75, 24);
         const int states[] = {isButton::Normal, isButton::Hot, isButton::Pressed,
                               isButton::Disabled, isButton::Normal};
-        for (int k = 0; k < 5; ++k)
-            picture(face, sample.renderLook(states[k], k == 4), 70 + k * 84, y);
+        const QRegion region = sample.windowRegion();
+        for (int k = 0; k < 5; ++k) {
+            // Pixels outside the window region are never seen on screen; show the frame there.
+            QImage look = sample.renderLook(states[k], k == 4).convertToFormat(QImage::Format_ARGB32);
+            for (int py = 0; py < look.height(); ++py)
+                for (int px = 0; px < look.width(); ++px)
+                    if (!region.contains(QPoint(px, py)))
+                        look.setPixel(px, py, qRgba(0, 0, 0, 0));
+            picture(face, look, 70 + k * 84, y);
+        }
         auto *live = new isButton(face);
         live->setStyle(style);
         live->setCaption(style == 8 ? QStringLiteral("&Apply") : QStringLiteral("按钮"));
