@@ -13,7 +13,6 @@ void SetTopmost(AppContext &app, QWidget *window, bool ontop)
     if (app.clock)
         app.clock->TM(app.settings.HowTM);
     platform::setDesktopLayer(window, ontop ? platform::Layer::AboveAll : platform::Layer::Desktop);
-    window->setGeometry(window->geometry());
 }
 
 QPoint fitOnScreens(const QPoint &place, const QSize &size, const QList<QRect> &screens)

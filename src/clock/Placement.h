@@ -9,7 +9,7 @@ class AppContext;
 class QWidget;
 
 // Gives the clock its full alpha, then puts `window` above every other window (ontop) or on
-// the desktop beneath all of them, and applies its place and size again.
+// the desktop beneath all of them.
 void SetTopmost(AppContext &app, QWidget *window, bool ontop);
 
 // A place (pixels) from which a window of `size` is wholly on one of `screens`: the place
