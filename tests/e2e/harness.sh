@@ -17,9 +17,11 @@
 #   e2e_wait_clock [SECS]        the program's clock window id
 #   e2e_find_windows / e2e_wait_window SECS [--pid P] [--name RE] [--class RE]
 #   e2e_geometry WID             E2E_X, E2E_Y, E2E_W, E2E_H
+#   e2e_wait_position WID X Y [SECS]
 #   e2e_prop WID PROP, e2e_net_wm_state WID
 #   e2e_close_window WID         a window manager's close request (WM_DELETE_WINDOW)
-#   e2e_screenshot FILE, e2e_pixel FILE X Y, e2e_is_whiteish "R G B" [MIN]
+#   e2e_screenshot FILE, e2e_pixel FILE X Y, e2e_is_whiteish "R G B" [MIN],
+#   e2e_brightness_near FILE X Y [R], e2e_opacity WID
 #   e2e_settings_file, e2e_write_settings < TEXT, e2e_ini_get SECTION KEY
 #   e2e_wait_until SECS CMD..., e2e_wait_exit PID SECS, e2e_fail MESSAGE, e2e_log MESSAGE
 #
@@ -83,6 +85,30 @@ e2e_teardown()
     local status=$?
     ((status == 0)) || E2E_FAILED=1
     trap - EXIT INT TERM HUP
+    if ((E2E_FAILED)); then
+        local name pid
+        for name in XVFB WM TRAY COMP APP; do
+            pid=$(eval echo "\${E2E_${name}_PID}")
+            [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || echo "[e2e] note: ${name,,} (pid $pid) had already ended" >&2
+        done
+        local log
+        for log in xvfb openbox trayer xcompmgr; do
+            if [[ -n $E2E_TMP && -s $E2E_TMP/$log.log ]]; then
+                echo "---- $log output ----" >&2
+                tail -n 20 "$E2E_TMP/$log.log" >&2 || true
+            fi
+        done
+        if [[ -n $E2E_APP_PID ]] && kill -0 "$E2E_APP_PID" 2>/dev/null; then
+            echo "---- windows of the program ----" >&2
+            local w
+            for w in $(xdotool search --pid "$E2E_APP_PID" 2>/dev/null); do
+                echo "$w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State|geometry' | tr -s ' \n' ' ') $(xprop -id "$w" WM_STATE _NET_WM_STATE 2>/dev/null | tr -s ' \n' ' ')" >&2
+            done
+            if [[ -n ${E2E_ARTIFACTS:-} ]] && mkdir -p "$E2E_ARTIFACTS" 2>/dev/null; then
+                e2e_screenshot "$E2E_ARTIFACTS/failure.png" 2>/dev/null || true
+            fi
+        fi
+    fi
     if ((E2E_FAILED)) && [[ -n $E2E_TMP && -s $E2E_TMP/app.log ]]; then
         echo "---- program output (last 40 lines) ----" >&2
         tail -n 40 "$E2E_TMP/app.log" >&2 || true
@@ -130,12 +156,14 @@ e2e_start_desktop()
     export QT_QPA_PLATFORM=xcb
 
     # The server picks a free display number itself and reports it once it accepts clients.
+    # Each service runs in a session of its own, so a Ctrl-C at the terminal reaches only the
+    # script, whose teardown then ends them in order (the X server last). -noreset: the server
+    # would otherwise reset whenever its last client leaves (as the probing xdpyinfo does) and
+    # drop whoever connects during the reset.
     local fdfile=$E2E_TMP/displayfd
     : >"$fdfile"
-    # Each service runs in a session of its own, so a Ctrl-C at the terminal reaches only the
-    # script, whose teardown then ends them in order (the X server last).
-    setsid Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp +extension Composite \
-        3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp -noreset \
+        +extension Composite 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
     local deadline=$((SECONDS + 20))
     until [[ $(cat "$fdfile" 2>/dev/null) == [0-9]* ]]; do
@@ -303,6 +331,20 @@ e2e_geometry()
     E2E_H=$(awk -F: '/^ *Height/ {gsub(/ /, "", $2); print $2}' <<<"$info")
 }
 
+# e2e_wait_position WID X Y [SECONDS]: waits until the window's upper-left corner is at X, Y
+# (default 10 s); E2E_X.. hold the last reading either way. The program maps its window off
+# screen first and then moves it, so a position read right after the map is not yet its own.
+e2e_wait_position()
+{
+    local deadline=$((SECONDS + ${4:-10}))
+    while :; do
+        e2e_geometry "$1" || return 1
+        [[ "$E2E_X,$E2E_Y" == "$2,$3" ]] && return 0
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # e2e_prop WID PROPERTY: xprop's line for one property of a window.
 e2e_prop() { xprop -id "$1" "$2"; }
 
@@ -316,6 +358,28 @@ e2e_screenshot() { import -silent -window root "$1"; }
 e2e_pixel()
 {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# e2e_brightness_near FILE X Y [R]: the brightest pixel within R (default 1) of (X, Y), as the
+# smallest of its three channels, so only near-white pixels score high (0..255).
+e2e_brightness_near()
+{
+    local r=${4:-1}
+    convert "$1" -crop "$((2 * r + 1))x$((2 * r + 1))+$(($2 - r))+$(($3 - r))" +repage \
+        -channel RGB -separate -evaluate-sequence min -format '%[fx:int(255*maxima+0.5)]' info:
+}
+
+# e2e_opacity WID: the window's alpha level 0..255 from _NET_WM_WINDOW_OPACITY (255 when the
+# property is absent, which means opaque).
+e2e_opacity()
+{
+    local line
+    line=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null) || return 1
+    if [[ $line =~ =\ *([0-9]+) ]]; then
+        echo $(((BASH_REMATCH[1] * 255 + 2147483647) / 4294967295))
+    else
+        echo 255
+    fi
 }
 
 # e2e_is_whiteish "R G B" [MIN]: true when every channel is at least MIN (default 200).

@@ -15,7 +15,11 @@ if [[ ${1:-} != --inner* ]]; then
         ! kill -0 "$pid" 2>/dev/null || { echo "FAIL: process $pid still runs after teardown" >&2; exit 1; }
     done
     [[ ! -e $TMPFOLDER ]] || { echo "FAIL: $TMPFOLDER left behind" >&2; exit 1; }
-    [[ ! -e /tmp/.X11-unix/X${DISPLAYNUM} ]] || { echo "FAIL: display socket left behind" >&2; exit 1; }
+    # Another test may already run a new server on the freed display number; only ours counts.
+    if [[ -e /tmp/.X${DISPLAYNUM}-lock ]] && (($(tr -dc 0-9 </tmp/.X${DISPLAYNUM}-lock) == XVFB)); then
+        echo "FAIL: display lock of our server left behind" >&2
+        exit 1
+    fi
     # A failing test still tears everything down.
     if bash "$0" --inner-fail "$record" 2>/dev/null; then
         echo "FAIL: a failing test reported success" >&2

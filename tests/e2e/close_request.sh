@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Every close request takes the exit path: the settings are saved (HowTM with its value from
+# before the fade-out, the clock's place), the clock fades out and the process ends.
+# Usage: close_request.sh wm|TERM|INT|HUP
+set -euo pipefail
+source "$(dirname "$0")/harness.sh"
+request=${1:?usage: $0 wm|TERM|INT|HUP}
+e2e_start_desktop
+
+_opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
+
+# Nothing stored: the save writes every setting with its default.
+e2e_start_app
+wid=$(e2e_wait_clock)
+e2e_wait_until 10 _opacity_is "$wid" 254 || e2e_fail "the fade-in did not finish"
+e2e_wait_position "$wid" 0 0 || e2e_fail "the clock is at $E2E_X,$E2E_Y, not 0,0"
+[[ ! -e $(e2e_settings_file) ]] || e2e_fail "settings written before the exit"
+
+case $request in
+wm) e2e_close_window "$wid" ;;
+TERM | INT | HUP) kill -s "$request" "$E2E_APP_PID" ;;
+*) e2e_fail "unknown request $request" ;;
+esac
+# Watch the alpha while the process runs on: the fade-out counts it down before the end.
+seen=()
+deadline=$((SECONDS + 10))
+while kill -0 "$E2E_APP_PID" 2>/dev/null; do
+    ((SECONDS < deadline)) || e2e_fail "still running 10 s after the close request"
+    level=$(e2e_opacity "$wid" 2>/dev/null) || break
+    seen+=("$level")
+done
+e2e_wait_exit "$E2E_APP_PID" 10 || e2e_fail "still running 10 s after the close request"
+faded=0
+prev=255
+for level in "${seen[@]}"; do
+    ((level <= prev)) || e2e_fail "alpha rose during the fade-out: ${seen[*]}"
+    prev=$level
+    ((level < 250)) && faded=1
+done
+((faded)) || e2e_fail "no fade-out seen before the end (alpha levels: ${seen[*]:-none})"
+wait "$E2E_APP_PID" 2>/dev/null && status=0 || status=$?
+E2E_APP_PID=""
+# A signal that killed the process outright would show as 128 + its number.
+((status < 128)) || e2e_fail "the process was killed by the signal (status $status)"
+
+f=$(e2e_settings_file)
+[[ -f $f ]] || e2e_fail "no settings file after the exit"
+grep -qi '^\[Settings\]' "$f" || e2e_fail "no [Settings] section: $(cat "$f")"
+check()
+{
+    local got
+    got=$(e2e_ini_get Settings "$1") || e2e_fail "$1 not stored: $(cat "$f")"
+    [[ $got == "$2" ]] || e2e_fail "$1=$got stored, expected $2"
+}
+check HowTM 255
+check frmleft 0
+check frmtop 0
+check ontop True
+check canmove True
+check AutoRun False
+echo "close request $request: ok"
