@@ -83,7 +83,8 @@ _e2e_kill()
 e2e_teardown()
 {
     local status=$?
-    ((status == 0)) || E2E_FAILED=1
+    # An interrupt (Ctrl-C, SIGTERM to the script) is an ending, not a failure to report.
+    ((status == 0 || status == 130 || status == 143)) || E2E_FAILED=1
     trap - EXIT INT TERM HUP
     if ((E2E_FAILED)); then
         local name pid
