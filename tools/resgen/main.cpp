@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -44,6 +45,15 @@ int main(int argc, char **argv)
         QSaveFile f(path);
         if (!f.open(QIODevice::WriteOnly) || !pic.image.save(&f, "BMP") || !f.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures;
+            continue;
+        }
+        // Read back through the same loader the program uses, so a broken writer fails the
+        // build instead of leaving the clock without its picture.
+        const QImage back(path);
+        if (back.size() != pic.image.size()) {
+            std::fprintf(stderr, "%s does not read back as a %dx%d picture\n", qPrintable(path),
+                         pic.image.width(), pic.image.height());
             ++failures;
         }
     }

@@ -55,6 +55,7 @@ private slots:
     void unreadableFilesFailQuietly_data();
     void unreadableFilesFailQuietly();
     void closeIsHarmless();
+    void defaultAlarmSoundPlays();
 
 private:
     QTemporaryDir m_dir;
@@ -232,6 +233,20 @@ void tst_SoundChannel::closeIsHarmless()
     QVERIFY(channel.open(m_short));
     channel.play();
     QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+}
+
+void tst_SoundChannel::defaultAlarmSoundPlays()
+{
+    // The chime the build generates: a real sound of one to two seconds.
+    SoundChannel channel;
+    QVERIFY2(channel.open(QStringLiteral(TOLVANE_DEFAULT_SOUND)), TOLVANE_DEFAULT_SOUND);
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 1000, 4000);
+    QTest::qWait(1500);
+    const qint64 end = channel.position();
+    QVERIFY2(end >= 1000 && end <= 2000, qPrintable(QString::number(end)));
+    QTest::qWait(300);
+    QCOMPARE(channel.position(), end);
 }
 
 QTEST_GUILESS_MAIN(tst_SoundChannel)
