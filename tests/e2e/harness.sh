@@ -13,7 +13,7 @@
 # Functions (each described where it is defined):
 #   e2e_start_desktop            desktop, private folders, teardown on EXIT
 #   e2e_start_app [TIME]         the program (under faketime when TIME is given) -> E2E_APP_PID
-#   e2e_start_second_app         another copy; prints its pid
+#   e2e_start_second_app         another copy -> E2E_SECOND_PID
 #   e2e_wait_clock [SECS]        the program's clock window id
 #   e2e_find_windows / e2e_wait_window SECS [--pid P] [--name RE] [--class RE]
 #   e2e_geometry WID             E2E_X, E2E_Y, E2E_W, E2E_H
@@ -27,7 +27,8 @@
 #
 # Environment read: TOLVANE_BIN (the program; default build/tolvane of this checkout),
 # E2E_SCREEN (default 1280x800x24), E2E_KEEP=1 keeps the temporary folder for inspection,
-# E2E_ISOLATE_HOME=0 keeps the caller's HOME and XDG_CONFIG_HOME (scripts/run uses this).
+# E2E_ISOLATE_HOME=0 keeps the caller's HOME and XDG_CONFIG_HOME (scripts/run uses this),
+# E2E_ARTIFACTS names a folder for pictures worth keeping (a screenshot when a test fails).
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 : "${TOLVANE_BIN:=$E2E_ROOT/build/tolvane}"
@@ -37,6 +38,7 @@ E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_TMP=""
 E2E_APP_PID=""
 E2E_WRAPPER_PID=""
+E2E_SECOND_PID=""
 E2E_XVFB_PID=""
 E2E_WM_PID=""
 E2E_TRAY_PID=""
@@ -117,6 +119,7 @@ e2e_teardown()
     # The program fades out before it ends; give it the time to do so on the live display.
     _e2e_kill "$E2E_APP_PID" 10
     _e2e_kill "$E2E_WRAPPER_PID"
+    _e2e_kill "$E2E_SECOND_PID"
     _e2e_kill "$E2E_COMP_PID"
     _e2e_kill "$E2E_TRAY_PID"
     _e2e_kill "$E2E_WM_PID"
@@ -258,11 +261,12 @@ _e2e_child_of()
     pgrep -P "$1" >/dev/null || [[ $(readlink "/proc/$1/exe" 2>/dev/null) == "$(readlink -f "$TOLVANE_BIN")" ]]
 }
 
-# e2e_start_second_app: another copy, not tracked for teardown by E2E_APP_PID; prints its pid.
+# e2e_start_second_app: another copy of the program, in the same session; sets E2E_SECOND_PID
+# (ended by the teardown if it still runs).
 e2e_start_second_app()
 {
     (cd "$E2E_TMP" && exec setsid "$TOLVANE_BIN") >>"$E2E_TMP/app2.log" 2>&1 &
-    echo $!
+    E2E_SECOND_PID=$!
 }
 
 # e2e_find_windows [--pid PID] [--name REGEX] [--class REGEX]: visible windows matching every

@@ -15,7 +15,8 @@ before="$E2E_X,$E2E_Y ${E2E_W}x$E2E_H"
 settings_before=$(cat "$(e2e_settings_file)")
 ls -lR --time-style=full-iso "$XDG_CONFIG_HOME" >"$E2E_TMP/config-before.txt"
 
-second=$(e2e_start_second_app)
+e2e_start_second_app
+second=$E2E_SECOND_PID
 box=$(e2e_wait_window 20 --pid "$second" --name '^提示$') ||
     e2e_fail "the second copy shows no window titled 提示"
 # The box carries the message; its text is drawn, so check the copy is still waiting on it.
@@ -27,6 +28,8 @@ kill -0 "$second" 2>/dev/null || e2e_fail "the second copy ended before its mess
 xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus --sync "$box"
 xdotool key --clearmodifiers Return
 e2e_wait_exit "$second" 10 || e2e_fail "the second copy still runs after its message was answered"
+wait "$second" 2>/dev/null || true
+E2E_SECOND_PID=""
 
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the first copy ended"
 [[ $(e2e_wait_clock 5) == "$wid" ]] || e2e_fail "the first copy's clock window changed"
