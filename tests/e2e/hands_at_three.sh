@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# With the wall clock at 03:00:00 the hour hand points right (3 o'clock) and the minute and
-# second hands point up; nothing points to the 9 or 6 o'clock side. Hands are white on the
+# With the wall clock at 03:00:00 the hour hand points right (3 o'clock) and the minute hand
+# points up; nothing points to the 9 or 6 o'clock side. Hands are white on the
 # default dark grey face.
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
@@ -24,7 +24,7 @@ expect_face() { (($(bright "$1" "$2") < 150)) || e2e_fail "$3: white at ($1, $2)
 
 expect_white 63 48 "hour hand towards 3 o'clock"
 expect_white 48 18 "minute hand up"
-expect_white 48 28 "minute and second hands up"
+expect_white 48 28 "minute hand up, near the centre"
 expect_face 33 48 "9 o'clock side"
 expect_face 48 70 "6 o'clock side"
 expect_face 63 63 "between 4 and 5 o'clock"
