@@ -6,15 +6,13 @@
 #include "clock/ClockWindow.h"
 #include "clock/Placement.h"
 #include "clock/Twips.h"
+#include "platform/DesktopLayer.h"
 #include "shell/MenuHost.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
-// Where the clock waits, unseen, until the start-up moves it to its place.
-constexpr int kOffScreenPx = 245745 / kTwipsPerPixel;
-
 QList<QRect> screenRects()
 {
     QList<QRect> rects;
@@ -30,7 +28,6 @@ Application::Application(AppContext &app, QObject *parent)
 {
     m_app.clock = m_clock.get();
     m_app.clockPosition = [clock = m_clock.get()] { return clock->positionTwips(); };
-    m_clock->move(kOffScreenPx, kOffScreenPx);
 
     connect(m_clock.get(), &ClockWindow::closeRequested, this, &Application::QueryUnload);
     connect(m_clock.get(), &ClockWindow::reloadRequested, this, &Application::RefreshA);
@@ -69,6 +66,12 @@ void Application::load()
     const QList<QRect> screens = screenRects();
     clock.move(screens.isEmpty() ? saved : fitOnScreens(saved, clock.size(), screens));
     clock.TM(1);
+    // The clock is first mapped here, at its place and nearly transparent: a window manager may
+    // pull a window shown off screen back into view, which would flash the clock in a corner.
+    if (!clock.isVisible()) {
+        clock.show();
+        platform::skipTaskbarAndPager(&clock);
+    }
     m_menuHost->startFadeIn();
     clock.buildFace();
     clock.Timer1_Timer();

@@ -5,7 +5,6 @@
 #include "clock/ClockWindow.h"
 #include "clock/Placement.h"
 #include "platform/AutoRunEntry.h"
-#include "platform/DesktopLayer.h"
 
 #include <QTimer>
 
@@ -34,8 +33,6 @@ void MenuHost::load()
 {
     // The menu's check marks from the settings come with the pop-up menu.
     SetTopmost(m_app, &m_clock, m_app.settings.ontop);
-    m_clock.show();
-    platform::skipTaskbarAndPager(&m_clock);
     AddTrayIcon();
     if (m_app.settings.AutoRun)
         EnableAutoRun();

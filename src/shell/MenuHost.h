@@ -16,7 +16,7 @@ public:
     MenuHost(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
     ~MenuHost() override;
 
-    // The load: places and shows the clock, adds the tray icon, applies start-with-system.
+    // The load: puts the clock in its layer, adds the tray icon, applies start-with-system.
     void load();
 
     void startFadeIn();
