@@ -1,45 +1,10 @@
+#include "WavFixture.h"
 #include "app/SoundChannel.h"
 
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtMath>
 #include <QtTest>
-
-namespace {
-
-// A mono 16-bit PCM sine tone of the given length, written as a plain RIFF/WAVE file.
-QByteArray wavBytes(int milliseconds, int rate = 22050)
-{
-    const int frames = rate * milliseconds / 1000;
-    QByteArray pcm;
-    QDataStream out(&pcm, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < frames; ++i)
-        out << qint16(8000 * qSin(2 * M_PI * 440.0 * i / rate));
-
-    QByteArray file;
-    QDataStream w(&file, QIODevice::WriteOnly);
-    w.setByteOrder(QDataStream::LittleEndian);
-    w.writeRawData("RIFF", 4);
-    w << quint32(36 + pcm.size());
-    w.writeRawData("WAVEfmt ", 8);
-    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-      << quint16(2) << quint16(16);
-    w.writeRawData("data", 4);
-    w << quint32(pcm.size());
-    w.writeRawData(pcm.constData(), pcm.size());
-    return file;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class tst_SoundChannel : public QObject
 {
