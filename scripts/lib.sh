@@ -44,7 +44,7 @@ ensure_packages()
     fi
     tolvane_log "installing missing packages: ${missing[*]}"
     _tolvane_as_root apt-get update
-    _tolvane_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    _tolvane_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y \
         "${missing[@]}" </dev/null
 }
 
