@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (!instance.acquire()) {
         // Nothing is read or written: the running copy stays as it is.
-        MessageBox::information(nullptr, QStringLiteral("程序已经在运行了"), QStringLiteral("提示"));
+        MessageBox::information(nullptr, QStringLiteral("程序已经在运行了"),
+                                QStringLiteral("提示"));
         return 0;
     }
 

@@ -53,16 +53,16 @@ std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max)
 
 std::optional<qint16> toInt16(const QString &text)
 {
-    if (const auto v = toInteger(text, std::numeric_limits<qint16>::min(),
-                                 std::numeric_limits<qint16>::max()))
+    if (const auto v =
+            toInteger(text, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()))
         return qint16(*v);
     return std::nullopt;
 }
 
 std::optional<qint32> toInt32(const QString &text)
 {
-    if (const auto v = toInteger(text, std::numeric_limits<qint32>::min(),
-                                 std::numeric_limits<qint32>::max()))
+    if (const auto v =
+            toInteger(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
         return qint32(*v);
     return std::nullopt;
 }

@@ -47,8 +47,8 @@ private:
 } // namespace
 
 ClockWindow::ClockWindow(AppContext &app, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
-      m_app(app), m_timer1(new QTimer(this)), m_picture(facepaint::defaultPicture())
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint), m_app(app),
+      m_timer1(new QTimer(this)), m_picture(facepaint::defaultPicture())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tolvane"));

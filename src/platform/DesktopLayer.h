@@ -4,7 +4,8 @@ class QWidget;
 
 namespace platform {
 
-enum class Layer {
+enum class Layer
+{
     AboveAll, // stays above every other window
     Desktop,  // sits on the desktop beneath every other window
 };

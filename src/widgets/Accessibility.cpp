@@ -12,10 +12,7 @@ namespace {
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
-    explicit ButtonAccessible(isButton *b)
-        : QAccessibleWidget(b, QAccessible::Button)
-    {
-    }
+    explicit ButtonAccessible(isButton *b) : QAccessibleWidget(b, QAccessible::Button) {}
     isButton *button() const { return static_cast<isButton *>(widget()); }
 
     QString text(QAccessible::Text t) const override
@@ -61,10 +58,7 @@ public:
 class CheckBoxAccessible : public QAccessibleWidget
 {
 public:
-    explicit CheckBoxAccessible(XpCheckBox *c)
-        : QAccessibleWidget(c, QAccessible::CheckBox)
-    {
-    }
+    explicit CheckBoxAccessible(XpCheckBox *c) : QAccessibleWidget(c, QAccessible::CheckBox) {}
     XpCheckBox *box() const { return static_cast<XpCheckBox *>(widget()); }
 
     QString text(QAccessible::Text t) const override
@@ -95,10 +89,7 @@ public:
 class ContainerAccessible : public QAccessibleWidget
 {
 public:
-    explicit ContainerAccessible(XPContainer *c)
-        : QAccessibleWidget(c, QAccessible::Grouping)
-    {
-    }
+    explicit ContainerAccessible(XPContainer *c) : QAccessibleWidget(c, QAccessible::Grouping) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)

@@ -14,14 +14,17 @@ constexpr int kIcon = 16;
 } // namespace
 
 ButtonTip::ButtonTip(QWidget *owner, bool balloon)
-    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , m_balloon(balloon)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_balloon(balloon)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ButtonTip::setText(const QString &text) { m_text = text; }
+void ButtonTip::setText(const QString &text)
+{
+    m_text = text;
+}
 
 void ButtonTip::setTitle(const QString &title, int icon)
 {
@@ -61,8 +64,8 @@ QSize ButtonTip::contentSize() const
     const QRect body = fm.boundingRect(QRect(0, 0, 320, 2000), Qt::TextWordWrap, m_text);
     int w = body.width(), h = body.height();
     if (m_hasTitle) {
-        const int titleW = (m_icon >= 1 && m_icon <= 3 ? kIcon + 4 : 0)
-                           + bm.horizontalAdvance(m_title);
+        const int titleW =
+            (m_icon >= 1 && m_icon <= 3 ? kIcon + 4 : 0) + bm.horizontalAdvance(m_title);
         w = std::max(w, titleW);
         h += std::max(kIcon, bm.height()) + 4;
     }
@@ -155,7 +158,10 @@ void ButtonTip::paintEvent(QPaintEvent *)
     p.drawText(r, Qt::TextWordWrap, m_text);
 }
 
-void ButtonTip::mousePressEvent(QMouseEvent *) { hide(); }
+void ButtonTip::mousePressEvent(QMouseEvent *)
+{
+    hide();
+}
 
 QPixmap ButtonTip::titleIconPixmap(int icon, int size)
 {
@@ -179,8 +185,8 @@ QPixmap ButtonTip::titleIconPixmap(int icon, int size)
         p.drawText(r, Qt::AlignCenter, QStringLiteral("i"));
         break;
     case 2: { // warning: yellow triangle with "!"
-        QPolygonF tri({QPointF(size / 2.0, 0.5), QPointF(size - 0.5, size - 0.5),
-                       QPointF(0.5, size - 0.5)});
+        QPolygonF tri(
+            {QPointF(size / 2.0, 0.5), QPointF(size - 0.5, size - 0.5), QPointF(0.5, size - 0.5)});
         p.setPen(QColor(0x9A, 0x6A, 0x00));
         p.setBrush(QColor(0xF5, 0xC2, 0x1B));
         p.drawPolygon(tri);

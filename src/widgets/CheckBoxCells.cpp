@@ -8,17 +8,22 @@ namespace CheckBoxCells {
 
 namespace {
 
-enum class Mark { Tick, Cross, Dot };
+enum class Mark
+{
+    Tick,
+    Cross,
+    Dot
+};
 
 struct LookSpec
 {
-    QRgb border;    // box outline
-    QRgb fillTop;   // box body gradient
+    QRgb border;  // box outline
+    QRgb fillTop; // box body gradient
     QRgb fillBottom;
-    QRgb hover;     // ring shown in the hover look
-    QRgb mark;      // tick, cross or dot
+    QRgb hover; // ring shown in the hover look
+    QRgb mark;  // tick, cross or dot
     Mark shape;
-    bool rounded;   // corners cut by one pixel
+    bool rounded; // corners cut by one pixel
 };
 
 // Seven colour families, each with a tick and with a cross or dot.
@@ -117,7 +122,7 @@ void drawCell(QPainter &p, int index, const LookSpec &l)
         p.fillRect(x0, 12, 1, 1, corner);
         p.fillRect(x0 + 12, 12, 1, 1, corner);
     }
-    const QColor mark = disabled ? QColor(0xA8, 0xA8, 0xA0)
+    const QColor mark = disabled     ? QColor(0xA8, 0xA8, 0xA0)
                         : value == 2 ? blend(l.mark, 0xFFFFFFFF, 0.35)
                                      : QColor(l.mark);
     drawMark(p, x0, l, value, mark);

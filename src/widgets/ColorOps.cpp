@@ -23,37 +23,98 @@ static bool paletteColorFor(quint32 index, const QPalette &pal, QColor &out)
 {
     using P = QPalette;
     switch (index) {
-    case ScrollBar: out = pal.color(P::Active, P::Button); return true;
-    case Background: out = pal.color(P::Active, P::Window); return true;
-    case ActiveCaption: out = pal.color(P::Active, P::Highlight); return true;
-    case InactiveCaption: out = pal.color(P::Inactive, P::Highlight); return true;
-    case Menu: out = pal.color(P::Active, P::Window); return true;
-    case Window: out = pal.color(P::Active, P::Base); return true;
-    case WindowFrame: out = pal.color(P::Active, P::Shadow); return true;
-    case MenuText: out = pal.color(P::Active, P::WindowText); return true;
-    case WindowText: out = pal.color(P::Active, P::Text); return true;
-    case CaptionText: out = pal.color(P::Active, P::HighlightedText); return true;
-    case ActiveBorder: out = pal.color(P::Active, P::Window); return true;
-    case InactiveBorder: out = pal.color(P::Inactive, P::Window); return true;
-    case AppWorkspace: out = pal.color(P::Active, P::Dark); return true;
-    case Highlight: out = pal.color(P::Active, P::Highlight); return true;
-    case HighlightText: out = pal.color(P::Active, P::HighlightedText); return true;
-    case BtnFace: out = pal.color(P::Active, P::Button); return true;
-    case BtnShadow: out = pal.color(P::Active, P::Dark); return true;
-    case GrayText: out = pal.color(P::Disabled, P::Text); return true;
-    case BtnText: out = pal.color(P::Active, P::ButtonText); return true;
-    case InactiveCaptionText: out = pal.color(P::Inactive, P::HighlightedText); return true;
-    case BtnHighlight: out = pal.color(P::Active, P::Light); return true;
-    case DarkShadow3D: out = pal.color(P::Active, P::Shadow); return true;
-    case Light3D: out = pal.color(P::Active, P::Midlight); return true;
-    case InfoText: out = pal.color(P::Active, P::ToolTipText); return true;
-    case InfoBk: out = pal.color(P::Active, P::ToolTipBase); return true;
-    case HotLight: out = pal.color(P::Active, P::Link); return true;
-    case GradientActiveCaption: out = pal.color(P::Active, P::Highlight); return true;
-    case GradientInactiveCaption: out = pal.color(P::Inactive, P::Highlight); return true;
-    case MenuHighlight: out = pal.color(P::Active, P::Highlight); return true;
-    case MenuBar: out = pal.color(P::Active, P::Window); return true;
-    default: return false;
+    case ScrollBar:
+        out = pal.color(P::Active, P::Button);
+        return true;
+    case Background:
+        out = pal.color(P::Active, P::Window);
+        return true;
+    case ActiveCaption:
+        out = pal.color(P::Active, P::Highlight);
+        return true;
+    case InactiveCaption:
+        out = pal.color(P::Inactive, P::Highlight);
+        return true;
+    case Menu:
+        out = pal.color(P::Active, P::Window);
+        return true;
+    case Window:
+        out = pal.color(P::Active, P::Base);
+        return true;
+    case WindowFrame:
+        out = pal.color(P::Active, P::Shadow);
+        return true;
+    case MenuText:
+        out = pal.color(P::Active, P::WindowText);
+        return true;
+    case WindowText:
+        out = pal.color(P::Active, P::Text);
+        return true;
+    case CaptionText:
+        out = pal.color(P::Active, P::HighlightedText);
+        return true;
+    case ActiveBorder:
+        out = pal.color(P::Active, P::Window);
+        return true;
+    case InactiveBorder:
+        out = pal.color(P::Inactive, P::Window);
+        return true;
+    case AppWorkspace:
+        out = pal.color(P::Active, P::Dark);
+        return true;
+    case Highlight:
+        out = pal.color(P::Active, P::Highlight);
+        return true;
+    case HighlightText:
+        out = pal.color(P::Active, P::HighlightedText);
+        return true;
+    case BtnFace:
+        out = pal.color(P::Active, P::Button);
+        return true;
+    case BtnShadow:
+        out = pal.color(P::Active, P::Dark);
+        return true;
+    case GrayText:
+        out = pal.color(P::Disabled, P::Text);
+        return true;
+    case BtnText:
+        out = pal.color(P::Active, P::ButtonText);
+        return true;
+    case InactiveCaptionText:
+        out = pal.color(P::Inactive, P::HighlightedText);
+        return true;
+    case BtnHighlight:
+        out = pal.color(P::Active, P::Light);
+        return true;
+    case DarkShadow3D:
+        out = pal.color(P::Active, P::Shadow);
+        return true;
+    case Light3D:
+        out = pal.color(P::Active, P::Midlight);
+        return true;
+    case InfoText:
+        out = pal.color(P::Active, P::ToolTipText);
+        return true;
+    case InfoBk:
+        out = pal.color(P::Active, P::ToolTipBase);
+        return true;
+    case HotLight:
+        out = pal.color(P::Active, P::Link);
+        return true;
+    case GradientActiveCaption:
+        out = pal.color(P::Active, P::Highlight);
+        return true;
+    case GradientInactiveCaption:
+        out = pal.color(P::Inactive, P::Highlight);
+        return true;
+    case MenuHighlight:
+        out = pal.color(P::Active, P::Highlight);
+        return true;
+    case MenuBar:
+        out = pal.color(P::Active, P::Window);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -75,7 +136,10 @@ OleColor translateColor(OleColor c, const QPalette &palette)
     }
 }
 
-static int clampChannel(int v) { return std::clamp(v, 0, 255); }
+static int clampChannel(int v)
+{
+    return std::clamp(v, 0, 255);
+}
 
 OleColor shiftColor(OleColor c, int n)
 {
@@ -106,7 +170,8 @@ OleColor greyIconPixel(OleColor c)
     c &= 0x00FFFFFFu;
     if (c == 0x000000 || c == 0xFFFFFF)
         return c;
-    if (c != 0x909090 && redOf(c) == greenOf(c) && greenOf(c) == blueOf(c) && (redOf(c) & 0x0F) == 0)
+    if (c != 0x909090 && redOf(c) == greenOf(c) && greenOf(c) == blueOf(c) &&
+        (redOf(c) & 0x0F) == 0)
         return c;
     const double g = redOf(c) * 0.33 + greenOf(c) * 0.59 + blueOf(c) * 0.11;
     const int v = std::min(255, roundHalfEven(g));
@@ -126,8 +191,14 @@ OleColor gradientStep(OleColor from, OleColor to, int i, int n)
                ch(blueOf(from), blueOf(to)));
 }
 
-QColor toQColor(OleColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+QColor toQColor(OleColor c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
-OleColor fromQColor(const QColor &c) { return rgb(c.red(), c.green(), c.blue()); }
+OleColor fromQColor(const QColor &c)
+{
+    return rgb(c.red(), c.green(), c.blue());
+}
 
 } // namespace ColorOps

@@ -14,7 +14,8 @@ namespace ColorOps {
 inline constexpr OleColor InvalidColor = 0xFFFFFFFFu;
 
 // System colour indices understood by translateColor (0x80000000 + index).
-enum SystemColor : quint32 {
+enum SystemColor : quint32
+{
     ScrollBar = 0,
     Background = 1,
     ActiveCaption = 2,
@@ -47,11 +48,23 @@ enum SystemColor : quint32 {
     MenuBar = 30,
 };
 
-constexpr OleColor systemRef(SystemColor index) { return 0x80000000u | index; }
+constexpr OleColor systemRef(SystemColor index)
+{
+    return 0x80000000u | index;
+}
 
-constexpr int redOf(OleColor c) { return int(c & 0xFF); }
-constexpr int greenOf(OleColor c) { return int((c >> 8) & 0xFF); }
-constexpr int blueOf(OleColor c) { return int((c >> 16) & 0xFF); }
+constexpr int redOf(OleColor c)
+{
+    return int(c & 0xFF);
+}
+constexpr int greenOf(OleColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int blueOf(OleColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
 constexpr OleColor rgb(int r, int g, int b)
 {
     return OleColor(r & 0xFF) | (OleColor(g & 0xFF) << 8) | (OleColor(b & 0xFF) << 16);

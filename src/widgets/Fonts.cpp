@@ -13,7 +13,10 @@ void installFontSubstitutions()
 
 namespace Fonts {
 
-int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
+int pointsToPixels(double points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
+}
 
 QFont buttonFont()
 {
@@ -27,8 +30,8 @@ QFont buttonFont()
 QFont songtiFont(bool bold)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"),
-                   QStringLiteral("AR PL UMing CN")});
+    f.setFamilies(
+        {QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN")});
     f.setPixelSize(pointsToPixels(9));
     f.setBold(bold);
     return f;

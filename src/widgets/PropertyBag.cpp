@@ -27,7 +27,10 @@ QVariant PropertyBag::read(const QString &key, const QVariant &readDefault) cons
     return i >= 0 ? m_entries.at(i).second : readDefault;
 }
 
-bool PropertyBag::contains(const QString &key) const { return indexOf(key) >= 0; }
+bool PropertyBag::contains(const QString &key) const
+{
+    return indexOf(key) >= 0;
+}
 
 void PropertyBag::remove(const QString &key)
 {

@@ -65,8 +65,7 @@ XPContainer::ThemeColors XPContainer::themeColors(int theme)
     return kThemes.at(std::size_t(std::clamp(theme, 0, ThemeCount - 1)));
 }
 
-XPContainer::XPContainer(QWidget *parent)
-    : QWidget(parent)
+XPContainer::XPContainer(QWidget *parent) : QWidget(parent)
 {
     installAccessibleFactory();
     const ThemeColors t = kThemes[0];
@@ -145,7 +144,10 @@ void XPContainer::setTheme(int theme)
     setTextColor(t.text);
 }
 
-void XPContainer::setHhhw(QWidget *window) { m_hostWindow = window; }
+void XPContainer::setHhhw(QWidget *window)
+{
+    m_hostWindow = window;
+}
 
 void XPContainer::ShowAbout()
 {
@@ -191,9 +193,15 @@ QImage XPContainer::renderFace() const
     return img;
 }
 
-QRect XPContainer::headerRect() const { return QRect(1, 1, width() - 2, HeaderHeight); }
+QRect XPContainer::headerRect() const
+{
+    return QRect(1, 1, width() - 2, HeaderHeight);
+}
 
-QFont XPContainer::captionFont() const { return Fonts::songtiFont(true); }
+QFont XPContainer::captionFont() const
+{
+    return Fonts::songtiFont(true);
+}
 
 QRect XPContainer::captionRect() const
 {
@@ -203,7 +211,10 @@ QRect XPContainer::captionRect() const
     return QRect(1 + CaptionLeft, 1 + top, fm.horizontalAdvance(m_caption), h);
 }
 
-void XPContainer::redraw() { update(); }
+void XPContainer::redraw()
+{
+    update();
+}
 
 void XPContainer::paintEvent(QPaintEvent *)
 {
@@ -250,13 +261,10 @@ void XPContainer::drawBodyGradient(QPainter &p) const
         // the right border, and the bottom row gets one step more, which the border covers.
         const int n = h - (HeaderHeight + 2);
         const int bodyTop = HeaderHeight + 1;
-        drawGradient(light, dark, n, h - bodyTop, [&](int i, const QColor &c) {
-            p.fillRect(0, bodyTop + i, w - 2, 1, c);
-        });
+        drawGradient(light, dark, n, h - bodyTop,
+                     [&](int i, const QColor &c) { p.fillRect(0, bodyTop + i, w - 2, 1, c); });
     } else {
-        drawGradient(light, dark, h, h, [&](int i, const QColor &c) {
-            p.fillRect(0, i, w, 1, c);
-        });
+        drawGradient(light, dark, h, h, [&](int i, const QColor &c) { p.fillRect(0, i, w, 1, c); });
     }
 }
 
@@ -277,8 +285,8 @@ void XPContainer::mouseMoveEvent(QMouseEvent *event)
 {
     // Any button held over the strip or its caption hands the host window to the window
     // manager's move loop.
-    if (m_style == 0 && event->buttons() != Qt::NoButton
-        && headerRect().contains(event->position().toPoint()))
+    if (m_style == 0 && event->buttons() != Qt::NoButton &&
+        headerRect().contains(event->position().toPoint()))
         startDrag();
     else
         QWidget::mouseMoveEvent(event);

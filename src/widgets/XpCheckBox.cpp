@@ -18,9 +18,7 @@ using namespace ColorOps;
 class CheckBoxCellWidget : public QWidget
 {
 public:
-    explicit CheckBoxCellWidget(XpCheckBox *owner)
-        : QWidget(owner)
-        , m_owner(owner)
+    explicit CheckBoxCellWidget(XpCheckBox *owner) : QWidget(owner), m_owner(owner)
     {
         setFixedSize(CheckBoxCells::CellSize, CheckBoxCells::CellSize);
         setFocusPolicy(Qt::StrongFocus);
@@ -74,29 +72,50 @@ int keyCode(int qtKey)
     if (qtKey >= 0x20 && qtKey < 0x7F)
         return qtKey;
     switch (qtKey) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
     }
 }
 
-int twipsToPixels(int twips) { return roundHalfEven(twips / double(kTwipsPerPixel)); }
+int twipsToPixels(int twips)
+{
+    return roundHalfEven(twips / double(kTwipsPerPixel));
+}
 
 QString instanceName(QWidget *self, QWidget *parent)
 {
@@ -113,10 +132,8 @@ QString instanceName(QWidget *self, QWidget *parent)
 } // namespace
 
 XpCheckBox::XpCheckBox(QWidget *parent)
-    : QWidget(parent)
-    , m_box(new CheckBoxCellWidget(this))
-    , m_label(new QLabel(this))
-    , m_timer(new QTimer(this))
+    : QWidget(parent), m_box(new CheckBoxCellWidget(this)), m_label(new QLabel(this)),
+      m_timer(new QTimer(this))
 {
     installAccessibleFactory();
     if (objectName().isEmpty())
@@ -147,9 +164,15 @@ XpCheckBox::XpCheckBox(QWidget *parent)
     resize(120, 17);
 }
 
-QString XpCheckBox::Caption() const { return m_label->text(); }
+QString XpCheckBox::Caption() const
+{
+    return m_label->text();
+}
 
-bool XpCheckBox::isTracking() const { return m_timer->isActive(); }
+bool XpCheckBox::isTracking() const
+{
+    return m_timer->isActive();
+}
 
 void XpCheckBox::setCheckBoxLook(int look)
 {
@@ -292,7 +315,10 @@ void XpCheckBox::hover(int button, int shift, const QPoint &pos)
     emit MouseMove(button, shift, pos.x(), pos.y());
 }
 
-void XpCheckBox::tick() { trackPointer(mapFromGlobal(QCursor::pos())); }
+void XpCheckBox::tick()
+{
+    trackPointer(mapFromGlobal(QCursor::pos()));
+}
 
 void XpCheckBox::trackPointer(const QPoint &pos)
 {
@@ -331,10 +357,15 @@ void XpCheckBox::click()
 {
     emit Click(); // listeners see the value before the change
     switch (m_value) {
-    case 0: setValue(1); break;
+    case 0:
+        setValue(1);
+        break;
     case 1:
-    case 2: setValue(0); break;
-    default: break;
+    case 2:
+        setValue(0);
+        break;
+    default:
+        break;
     }
     showNormalCell();
 }
@@ -342,8 +373,7 @@ void XpCheckBox::click()
 void XpCheckBox::mousePressEvent(QMouseEvent *event)
 {
     m_pressInside = true;
-    press(buttonsCode(event->button()), shiftCode(event->modifiers()),
-          event->position().toPoint());
+    press(buttonsCode(event->button()), shiftCode(event->modifiers()), event->position().toPoint());
 }
 
 void XpCheckBox::mouseReleaseEvent(QMouseEvent *event)

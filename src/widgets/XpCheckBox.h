@@ -30,7 +30,13 @@ class XpCheckBox : public QWidget
 
 public:
     // Cell states: cell index = 4 x value + state.
-    enum CellState { NormalCell = 0, HoverCell = 1, PressedCell = 2, DisabledCell = 3 };
+    enum CellState
+    {
+        NormalCell = 0,
+        HoverCell = 1,
+        PressedCell = 2,
+        DisabledCell = 3
+    };
 
     explicit XpCheckBox(QWidget *parent = nullptr);
 

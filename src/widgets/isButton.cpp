@@ -19,10 +19,14 @@ namespace {
 int buttonCode(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -30,21 +34,36 @@ int buttonCode(Qt::MouseButton b)
 Qt::CursorShape cursorFor(int code)
 {
     switch (code) {
-    case 1: return Qt::ArrowCursor;
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
+    case 1:
+        return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    case 15:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -63,8 +82,7 @@ QString instanceName(QWidget *self, QWidget *parent)
 
 } // namespace
 
-isButton::isButton(QWidget *parent)
-    : QWidget(parent)
+isButton::isButton(QWidget *parent) : QWidget(parent)
 {
     installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
@@ -157,11 +175,11 @@ void isButton::setNonThemeStyle(int style)
     Refresh();
 }
 
-#define ISBUTTON_SETTER(Name, Type, member)                                                    \
-    void isButton::Name(Type v)                                                                \
-    {                                                                                          \
-        member = v;                                                                            \
-        Refresh();                                                                             \
+#define ISBUTTON_SETTER(Name, Type, member)                                                        \
+    void isButton::Name(Type v)                                                                    \
+    {                                                                                              \
+        member = v;                                                                                \
+        Refresh();                                                                                 \
     }
 
 ISBUTTON_SETTER(setShowFocus, bool, m_showFocus)
@@ -220,18 +238,32 @@ void isButton::resizeSteps()
         resize(std::max(width(), 20), std::max(height(), 20));
     }
     switch (m_captionAlign) {
-    case 0: m_textFormat = Qt::AlignHCenter | Qt::AlignVCenter; break;
-    case 1: m_textFormat = Qt::AlignLeft | Qt::AlignVCenter; break;
-    case 2: m_textFormat = Qt::AlignRight | Qt::AlignVCenter; break;
-    case 3: m_textFormat = Qt::AlignHCenter | Qt::AlignTop; break;
-    case 4: m_textFormat = Qt::AlignHCenter | Qt::AlignBottom; break;
-    default: break; // keeps the previous flags
+    case 0:
+        m_textFormat = Qt::AlignHCenter | Qt::AlignVCenter;
+        break;
+    case 1:
+        m_textFormat = Qt::AlignLeft | Qt::AlignVCenter;
+        break;
+    case 2:
+        m_textFormat = Qt::AlignRight | Qt::AlignVCenter;
+        break;
+    case 3:
+        m_textFormat = Qt::AlignHCenter | Qt::AlignTop;
+        break;
+    case 4:
+        m_textFormat = Qt::AlignHCenter | Qt::AlignBottom;
+        break;
+    default:
+        break; // keeps the previous flags
     }
     shapeRegion();
     Refresh();
 }
 
-void isButton::shapeRegion() { setMask(windowRegion()); }
+void isButton::shapeRegion()
+{
+    setMask(windowRegion());
+}
 
 QRegion isButton::windowRegion() const
 {
@@ -256,17 +288,17 @@ QRegion isButton::windowRegion() const
     }
     case 5:
     case 7:
-        region = QRegion(QPolygon({QPoint(0, 1), QPoint(1, 0), QPoint(w - 1, 0), QPoint(w, 1),
-                                   QPoint(w, h - 2), QPoint(w - 2, h), QPoint(2, h),
-                                   QPoint(0, h - 2)}),
-                         Qt::OddEvenFill);
+        region =
+            QRegion(QPolygon({QPoint(0, 1), QPoint(1, 0), QPoint(w - 1, 0), QPoint(w, 1),
+                              QPoint(w, h - 2), QPoint(w - 2, h), QPoint(2, h), QPoint(0, h - 2)}),
+                    Qt::OddEvenFill);
         break;
     case 8:
     case 9:
-        region = QRegion(QPolygon({QPoint(0, 2), QPoint(2, 0), QPoint(w - 3, 0), QPoint(w, 3),
-                                   QPoint(w, h - 3), QPoint(w - 3, h), QPoint(4, h),
-                                   QPoint(0, h - 4)}),
-                         Qt::OddEvenFill);
+        region =
+            QRegion(QPolygon({QPoint(0, 2), QPoint(2, 0), QPoint(w - 3, 0), QPoint(w, 3),
+                              QPoint(w, h - 3), QPoint(w - 3, h), QPoint(4, h), QPoint(0, h - 4)}),
+                    Qt::OddEvenFill);
         break;
     default:
         region = QRegion(0, 0, w, h);
@@ -301,11 +333,17 @@ void isButton::setDrawState(int state, bool repaint)
         announceState();
 }
 
-void isButton::announceState() { notifyAccessibleStateChanged(this); }
+void isButton::announceState()
+{
+    notifyAccessibleStateChanged(this);
+}
 
 // --- input --------------------------------------------------------------------------------
 
-void isButton::leftDown() { setDrawState(Pressed); }
+void isButton::leftDown()
+{
+    setDrawState(Pressed);
+}
 
 void isButton::buttonUp(int button)
 {
@@ -321,7 +359,10 @@ void isButton::clickAction()
     typedSpace();
 }
 
-void isButton::click() { typedSpace(); }
+void isButton::click()
+{
+    typedSpace();
+}
 
 void isButton::typedSpace()
 {
@@ -352,8 +393,8 @@ void isButton::mouseDoubleClickEvent(QMouseEvent *event)
 void isButton::mouseReleaseEvent(QMouseEvent *event)
 {
     buttonUp(buttonCode(event->button()));
-    const bool click = m_pressedInside && !m_releaseEndsDoubleClick
-                       && rect().contains(event->position().toPoint());
+    const bool click = m_pressedInside && !m_releaseEndsDoubleClick &&
+                       rect().contains(event->position().toPoint());
     m_pressedInside = false;
     m_releaseEndsDoubleClick = false;
     if (click)

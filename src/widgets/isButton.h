@@ -52,7 +52,13 @@ class isButton : public QWidget
     Q_PROPERTY(QString Version READ Version CONSTANT)
 
 public:
-    enum Look { Normal = 1, Hot = 2, Pressed = 3, Disabled = 4 };
+    enum Look
+    {
+        Normal = 1,
+        Hot = 2,
+        Pressed = 3,
+        Disabled = 4
+    };
 
     explicit isButton(QWidget *parent = nullptr);
     ~isButton() override;
@@ -121,8 +127,8 @@ public:
     int OpenLink(const QString &link);
     // Draws `icon` in grey at (x, y) in width x height; false when there is nothing to draw on
     // or nothing to draw.
-    static bool PaintIconGrayscale(QPainter *dest, const QPixmap &icon, int x, int y,
-                                   int height, int width);
+    static bool PaintIconGrayscale(QPainter *dest, const QPixmap &icon, int x, int y, int height,
+                                   int width);
     // Every pixel turned grey (column by column); black, white and the sixteenth steps of
     // grey but 0x909090 keep their value. Alpha is kept.
     static QImage GreyBitmap(const QImage &image);

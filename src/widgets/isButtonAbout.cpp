@@ -8,8 +8,7 @@
 
 using namespace ColorOps;
 
-isButtonAbout::isButtonAbout(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
+isButtonAbout::isButtonAbout(QWidget *owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("About isButton ") + isButton::Version());
     setFixedSize(380, 170);
@@ -50,9 +49,9 @@ void isButtonAbout::paintEvent(QPaintEvent *)
                    toQColor(gradientStep(top, bottom, i, 26)));
     p.setPen(toQColor(systemColor(BtnShadow, pal)));
     p.drawRect(label.adjusted(0, 0, -1, 0));
-    for (const QPoint &c : {label.topLeft(), QPoint(label.right(), label.top()),
-                            QPoint(label.left(), label.top() + 26),
-                            QPoint(label.right(), label.top() + 26)})
+    for (const QPoint &c :
+         {label.topLeft(), QPoint(label.right(), label.top()),
+          QPoint(label.left(), label.top() + 26), QPoint(label.right(), label.top() + 26)})
         p.fillRect(c.x(), c.y(), 1, 1, toQColor(face));
     QFont small = font();
     small.setPointSize(8);

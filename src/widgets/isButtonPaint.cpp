@@ -18,7 +18,10 @@ struct isButton::Colors
 
 namespace {
 
-void px(QPainter &p, int x, int y, OleColor c) { p.fillRect(x, y, 1, 1, toQColor(c)); }
+void px(QPainter &p, int x, int y, OleColor c)
+{
+    p.fillRect(x, y, 1, 1, toQColor(c));
+}
 
 void fillBox(QPainter &p, int x, int y, int w, int h, OleColor c)
 {
@@ -84,7 +87,13 @@ void gradientColumns(QPainter &p, OleColor from, OleColor to, int x0, int y1, in
         drawLine(p, x0 + i, y1, x0 + i, y2, gradientStep(from, to, i, n));
 }
 
-enum EdgeKind { SunkenOuter = 2, RaisedInner = 4, Raised = 5, Sunken = 10 };
+enum EdgeKind
+{
+    SunkenOuter = 2,
+    RaisedInner = 4,
+    Raised = 5,
+    Sunken = 10
+};
 
 // One ring of a 3D edge around (l, t)-(r, b), right and bottom exclusive.
 void edgeRing(QPainter &p, int l, int t, int r, int b, OleColor topLeft, OleColor bottomRight)
@@ -142,7 +151,10 @@ isButton::Colors isButton::colors() const
     return c;
 }
 
-QImage isButton::renderImage() const { return renderLook(m_drawState, m_hasFocus); }
+QImage isButton::renderImage() const
+{
+    return renderLook(m_drawState, m_hasFocus);
+}
 
 QImage isButton::renderLook(int s, bool focus) const
 {
@@ -189,16 +201,35 @@ void isButton::paintFace(QPainter &p, int s, bool focus, const Colors &c) const
     switch (m_style) {
     case 0:
     case 1:
-    case 2: paintStyle0to2(p, s, focus, c); break;
-    case 3: paintStyle3(p, s, c); break;
-    case 4: paintStyle4(p, s, c); break;
-    case 5: paintStyle5(p, s, focus, c); break;
-    case 6: paintStyle6(p, s, focus, c); break;
-    case 7: paintStyle7(p, s, focus, c); break;
-    case 8: paintStyle8(p, s, focus, c); break;
-    case 9: paintStyle9(p, s, c); break;
-    case 10: paintStyle10(p, s, focus); break;
-    default: break; // no face; icon and caption are still drawn
+    case 2:
+        paintStyle0to2(p, s, focus, c);
+        break;
+    case 3:
+        paintStyle3(p, s, c);
+        break;
+    case 4:
+        paintStyle4(p, s, c);
+        break;
+    case 5:
+        paintStyle5(p, s, focus, c);
+        break;
+    case 6:
+        paintStyle6(p, s, focus, c);
+        break;
+    case 7:
+        paintStyle7(p, s, focus, c);
+        break;
+    case 8:
+        paintStyle8(p, s, focus, c);
+        break;
+    case 9:
+        paintStyle9(p, s, c);
+        break;
+    case 10:
+        paintStyle10(p, s, focus);
+        break;
+    default:
+        break; // no face; icon and caption are still drawn
     }
 }
 
@@ -268,8 +299,17 @@ void isButton::paintStyle5(QPainter &p, int s, bool focus, const Colors &c) cons
         fillBox(p, 0, 0, w, h, col(0xEAF4F5, 8));
         outlineRect(p, 0, 0, w - 1, h - 1, col(0xBAC7C9, -37));
         const OleColor k = col(0xC7D5D8, -24);
-        for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {w - 1, 0}, {w - 2, 0}, {w - 1, 1},
-                            {0, h - 1}, {1, h - 1}, {0, h - 2}, {w - 1, h - 1}, {w - 2, h - 1},
+        for (auto [x, y] : {std::pair{0, 0},
+                            {1, 0},
+                            {0, 1},
+                            {w - 1, 0},
+                            {w - 2, 0},
+                            {w - 1, 1},
+                            {0, h - 1},
+                            {1, h - 1},
+                            {0, h - 2},
+                            {w - 1, h - 1},
+                            {w - 2, h - 1},
                             {w - 1, h - 2}})
             px(p, x, y, k);
         return;
@@ -296,8 +336,8 @@ void isButton::paintStyle5(QPainter &p, int s, bool focus, const Colors &c) cons
     drawLine(p, 0, 2, 0, h - 2, o);
     drawLine(p, w - 1, 2, w - 1, h - 2, o);
     const OleColor a1 = col(0x906E48, -90), a2 = col(0xA28B6A, -70), a3 = col(0xCAC7BF, -30);
-    for (auto [x, y, sx, sy] : {std::tuple{0, 0, 1, 1}, {w - 1, 0, -1, 1}, {0, h - 1, 1, -1},
-                                {w - 1, h - 1, -1, -1}}) {
+    for (auto [x, y, sx, sy] :
+         {std::tuple{0, 0, 1, 1}, {w - 1, 0, -1, 1}, {0, h - 1, 1, -1}, {w - 1, h - 1, -1, -1}}) {
         px(p, x + sx, y, a1);
         px(p, x, y + sy, a1);
         px(p, x + sx, y + sy, a2);
@@ -305,8 +345,8 @@ void isButton::paintStyle5(QPainter &p, int s, bool focus, const Colors &c) cons
     }
 
     const bool hot = s == Hot;
-    const bool focusFrame = s == Normal
-                            && (custom ? (focus && m_showFocus) : (focus || m_displayAsDefault));
+    const bool focusFrame =
+        s == Normal && (custom ? (focus && m_showFocus) : (focus || m_displayAsDefault));
     if (!hot && !focusFrame)
         return;
     OleColor r1, r2, r3, r4;
@@ -515,10 +555,13 @@ int isButton::iconMargin() const
 {
     switch (m_style) {
     case 5:
-    case 7: return 5;
+    case 7:
+        return 5;
     case 9:
-    case 10: return 7;
-    default: return 4;
+    case 10:
+        return 7;
+    default:
+        return 4;
     }
 }
 
@@ -527,12 +570,18 @@ QPoint isButton::iconPosition() const
     const int w = width(), h = height(), sz = m_iconSize, m = iconMargin();
     auto half = [](int v) { return roundHalfEven(v / 2.0); };
     switch (m_iconAlign) {
-    case 0: return {half(w - sz), half(h - sz)};
-    case 1: return {m, half(h - sz)};
-    case 2: return {w - sz - m, half(h - sz)};
-    case 3: return {half(w - sz), m};
-    case 4: return {half(w - sz), h - sz - m};
-    default: return {0, 0};
+    case 0:
+        return {half(w - sz), half(h - sz)};
+    case 1:
+        return {m, half(h - sz)};
+    case 2:
+        return {w - sz - m, half(h - sz)};
+    case 3:
+        return {half(w - sz), m};
+    case 4:
+        return {half(w - sz), h - sz - m};
+    default:
+        return {0, 0};
     }
 }
 
@@ -586,8 +635,9 @@ void isButton::paintIcon(QImage &surface, int s, const Colors &) const
                 const QColor col = scratch.pixelColor(x, y);
                 if (col == mask || !surface.rect().contains(pos.x() + x, pos.y() + y))
                     continue;
-                surface.setPixelColor(pos.x() + x, pos.y() + y,
-                                      (isEnabled() && s != Disabled) ? col : toQColor(greyOf(fromQColor(col))));
+                surface.setPixelColor(
+                    pos.x() + x, pos.y() + y,
+                    (isEnabled() && s != Disabled) ? col : toQColor(greyOf(fromQColor(col))));
             }
         }
         return;

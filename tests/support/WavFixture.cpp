@@ -21,8 +21,8 @@ QByteArray wavBytes(int milliseconds, int rate)
     w.writeRawData("RIFF", 4);
     w << quint32(36 + pcm.size());
     w.writeRawData("WAVEfmt ", 8);
-    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2)
-      << quint16(2) << quint16(16);
+    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2)
+      << quint16(16);
     w.writeRawData("data", 4);
     w << quint32(pcm.size());
     w.writeRawData(pcm.constData(), pcm.size());

@@ -86,8 +86,7 @@ QImage walnut()
             const double grain = std::sin((y + wave) * 0.9) * 0.5 + 0.5;
             const double ring = std::pow(std::sin((y + wave * 2.0) * 0.12) * 0.5 + 0.5, 3.0);
             const double shade = 0.75 + 0.15 * grain - 0.25 * ring;
-            img.setPixel(x, y,
-                         qRgb(int(0x5a * shade), int(0x36 * shade), int(0x1e * shade)));
+            img.setPixel(x, y, qRgb(int(0x5a * shade), int(0x36 * shade), int(0x1e * shade)));
         }
     }
     QPainter p(&img);

@@ -36,8 +36,8 @@ QPixmap sampleIcon()
         for (int x = 0; x < 16; ++x) {
             const int dx = x - 8, dy = y - 8;
             if (dx * dx + dy * dy <= 49)
-                img.setPixelColor(x, y, (x + y) % 5 == 0 ? QColor(0xF0, 0xC0, 0x20)
-                                                          : QColor(0x30, 0x80, 0xD0));
+                img.setPixelColor(
+                    x, y, (x + y) % 5 == 0 ? QColor(0xF0, 0xC0, 0x20) : QColor(0x30, 0x80, 0xD0));
         }
     return QPixmap::fromImage(img);
 }
@@ -63,8 +63,9 @@ int main(int argc, char **argv)
     face->setHhhw(&window);
 
     // Buttons: each style in each look, then one live button.
-    const QStringList looks{QStringLiteral("普通"), QStringLiteral("热点"), QStringLiteral("按下"),
-                            QStringLiteral("禁用"), QStringLiteral("焦点"), QStringLiteral("可操作")};
+    const QStringList looks{QStringLiteral("普通"), QStringLiteral("热点"),
+                            QStringLiteral("按下"), QStringLiteral("禁用"),
+                            QStringLiteral("焦点"), QStringLiteral("可操作")};
     for (int i = 0; i < looks.size(); ++i)
         text(face, looks[i], 70 + i * 84, 30);
     const QPixmap icon = sampleIcon();
@@ -83,7 +84,8 @@ int main(int argc, char **argv)
         const QRegion region = sample.windowRegion();
         for (int k = 0; k < 5; ++k) {
             // Pixels outside the window region are never seen on screen; show the frame there.
-            QImage look = sample.renderLook(states[k], k == 4).convertToFormat(QImage::Format_ARGB32);
+            QImage look =
+                sample.renderLook(states[k], k == 4).convertToFormat(QImage::Format_ARGB32);
             for (int py = 0; py < look.height(); ++py)
                 for (int px = 0; px < look.width(); ++px)
                     if (!region.contains(QPoint(px, py)))

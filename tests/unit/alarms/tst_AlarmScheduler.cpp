@@ -51,29 +51,36 @@ void TestAlarmScheduler::firesAt_data()
 {
     QTest::addColumn<QStringList>("alarms");
     QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<QString>("time");    // empty: nothing shows
+    QTest::addColumn<QString>("time"); // empty: nothing shows
     QTest::addColumn<QString>("message");
 
     const QStringList morning{QStringLiteral("07:05!起床")};
-    QTest::newRow("07:05 at 07:05") << morning << at(7, 5) << "07:05" << "起床";
-    QTest::newRow("07:05 not at 17:05") << morning << at(17, 5) << "" << "";
-    QTest::newRow("17:05 not at 07:05") << QStringList{"17:05!x"} << at(7, 5) << "" << "";
+    QTest::newRow("07:05 at 07:05") << morning << at(7, 5) << "07:05"
+                                    << "起床";
+    QTest::newRow("07:05 not at 17:05") << morning << at(17, 5) << ""
+                                        << "";
+    QTest::newRow("17:05 not at 07:05") << QStringList{"17:05!x"} << at(7, 5) << ""
+                                        << "";
     QTest::newRow("00:00 at midnight") << QStringList{"00:00!午夜"} << at(0, 0) << "00:00"
                                        << "午夜";
     QTest::newRow("mid-minute start shows at once") << morning << at(7, 5, 41) << "07:05"
                                                     << "起床";
     QTest::newRow("a time inside a message does not fire")
-        << QStringList{"09:00!提醒 07:05"} << at(7, 5) << "" << "";
+        << QStringList{"09:00!提醒 07:05"} << at(7, 5) << ""
+        << "";
     QTest::newRow("two at one time: the first wins")
         << QStringList{"08:00!one", "07:05!first", "07:05!second"} << at(7, 5) << "07:05"
         << "first";
     QTest::newRow("later ! belong to the message")
-        << QStringList{"07:05!起床!快!"} << at(7, 5) << "07:05" << "起床!快!";
+        << QStringList{"07:05!起床!快!"} << at(7, 5) << "07:05"
+        << "起床!快!";
     QTest::newRow("message ends at the first CR")
-        << QStringList{"07:05!line one\r\nline two"} << at(7, 5) << "07:05" << "line one";
+        << QStringList{"07:05!line one\r\nline two"} << at(7, 5) << "07:05"
+        << "line one";
     QTest::newRow("a value without ! matches nothing") << QStringList{"07:05"} << at(7, 5) << ""
                                                        << "";
-    QTest::newRow("empty message") << QStringList{"07:05!"} << at(7, 5) << "07:05" << "";
+    QTest::newRow("empty message") << QStringList{"07:05!"} << at(7, 5) << "07:05"
+                                   << "";
 }
 
 void TestAlarmScheduler::firesAt()

@@ -10,8 +10,8 @@
 #include "widgets/isButton.h"
 
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 // The alert window: its make-up, the looping sound, and closing it.
 class TestAlertWindow : public QObject
@@ -162,7 +162,8 @@ void TestAlertWindow::closingAcknowledges()
 void TestAlertWindow::messageIsPlainText()
 {
     AlertWindow alert(*m_app);
-    const QString message = QStringLiteral("<b>粗体</b> & \x01 ") + QString(100000, QLatin1Char('x'));
+    const QString message =
+        QStringLiteral("<b>粗体</b> & \x01 ") + QString(100000, QLatin1Char('x'));
     alert.setMessage(message);
     QCOMPARE(alert.message(), message);
 }

@@ -242,11 +242,16 @@ void TestLifecycle::execValueQuoting_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("plain") << "/opt/tolvane/tolvane" << "\"/opt/tolvane/tolvane\"";
-    QTest::newRow("space") << "/home/a b/tolvane" << "\"/home/a b/tolvane\"";
-    QTest::newRow("shell characters") << "/x/$HOME`id`\"q\"" << R"("/x/\\$HOME\\`id\\`\\"q\\"")";
-    QTest::newRow("backslash") << R"(/x\y)" << R"("/x\\\\y")";
-    QTest::newRow("percent is not a field code") << "/x/100%u" << "\"/x/100%%u\"";
+    QTest::newRow("plain") << "/opt/tolvane/tolvane"
+                           << "\"/opt/tolvane/tolvane\"";
+    QTest::newRow("space") << "/home/a b/tolvane"
+                           << "\"/home/a b/tolvane\"";
+    QTest::newRow("shell characters") << "/x/$HOME`id`\"q\""
+                                      << R"("/x/\\$HOME\\`id\\`\\"q\\"")";
+    QTest::newRow("backslash") << R"(/x\y)"
+                               << R"("/x\\\\y")";
+    QTest::newRow("percent is not a field code") << "/x/100%u"
+                                                 << "\"/x/100%%u\"";
 }
 
 void TestLifecycle::execValueQuoting()

@@ -335,8 +335,8 @@ void TestSettings::unreadableFileIsNotOverwritten()
 void TestSettings::sectionIsReplacedWhole()
 {
     SettingsStore store(m_home->settingsFile());
-    QVERIFY(writeAlarmValues(store, {QStringLiteral("07:00!a"), QStringLiteral("08:00!b"),
-                                     QStringLiteral("09:00!c")}));
+    QVERIFY(writeAlarmValues(
+        store, {QStringLiteral("07:00!a"), QStringLiteral("08:00!b"), QStringLiteral("09:00!c")}));
     QVERIFY(store.write(QStringLiteral("Settings"), QStringLiteral("HowTM"), QStringLiteral("9")));
     QVERIFY(writeAlarmValues(store, {QStringLiteral("10:00!only")}));
     SettingsStore again(m_home->settingsFile());

@@ -68,12 +68,12 @@ void TestClockFace::handEnds_data()
 
     QTest::newRow("3:00:00") << QTime(3, 0) << QPointF(0.4, 0) << QPointF(0, 0.7)
                              << QPointF(0, 0.8);
-    QTest::newRow("15:00:00 as 3:00") << QTime(15, 0) << QPointF(0.4, 0) << QPointF(0, 0.7)
-                                      << QPointF(0, 0.8);
-    QTest::newRow("12:00:00 all up") << QTime(12, 0) << QPointF(0, 0.4) << QPointF(0, 0.7)
-                                     << QPointF(0, 0.8);
-    QTest::newRow("0:00:00 all up") << QTime(0, 0) << QPointF(0, 0.4) << QPointF(0, 0.7)
-                                    << QPointF(0, 0.8);
+    QTest::newRow("15:00:00 as 3:00")
+        << QTime(15, 0) << QPointF(0.4, 0) << QPointF(0, 0.7) << QPointF(0, 0.8);
+    QTest::newRow("12:00:00 all up")
+        << QTime(12, 0) << QPointF(0, 0.4) << QPointF(0, 0.7) << QPointF(0, 0.8);
+    QTest::newRow("0:00:00 all up")
+        << QTime(0, 0) << QPointF(0, 0.4) << QPointF(0, 0.7) << QPointF(0, 0.8);
     QTest::newRow("9:30:00 halfway 9 to 10")
         << QTime(9, 30) << QPointF(-0.3864, 0.1035) << QPointF(0, -0.7) << QPointF(0, 0.8);
     QTest::newRow("6:15:30") << QTime(6, 15, 30) << QPointF(-0.0522, -0.3966)
@@ -93,9 +93,8 @@ void TestClockFace::handEnds()
     QFETCH(QPointF, second);
     const face::Hands h = face::hands(time);
     QCOMPARE(h.hour.p1(), QPointF(0, 0));
-    QVERIFY2(near(h.hour.p2(), hour), qPrintable(QStringLiteral("hour %1,%2")
-                                                     .arg(h.hour.p2().x())
-                                                     .arg(h.hour.p2().y())));
+    QVERIFY2(near(h.hour.p2(), hour),
+             qPrintable(QStringLiteral("hour %1,%2").arg(h.hour.p2().x()).arg(h.hour.p2().y())));
     QVERIFY(near(h.minute.p2(), minute));
     QVERIFY(near(h.second.p2(), second));
 }
@@ -178,8 +177,8 @@ void TestClockFace::drawnHandsAtThreeOClock()
     clock.Timer1_Timer();
     const QImage img = clock.renderFace();
     const QRgb white = qRgb(255, 255, 255);
-    QCOMPARE(img.pixel(48 + 15, 48), white); // hour hand to the right
-    QCOMPARE(img.pixel(48, 48 - 30), white); // minute and second hands up
+    QCOMPARE(img.pixel(48 + 15, 48), white);  // hour hand to the right
+    QCOMPARE(img.pixel(48, 48 - 30), white);  // minute and second hands up
     QVERIFY(img.pixel(48 - 15, 48) != white); // nothing towards nine
     QVERIFY(img.pixel(48, 48 + 20) != white); // nothing towards six
     QCOMPARE(img.pixel(0, 50), white);        // the outline

@@ -25,4 +25,7 @@ inline QPalette fixedPalette()
     return pal;
 }
 
-inline void useFixedPalette() { QApplication::setPalette(fixedPalette()); }
+inline void useFixedPalette()
+{
+    QApplication::setPalette(fixedPalette());
+}

@@ -47,8 +47,8 @@ void tst_ColorOps::operations_data()
     QTest::addColumn<quint32>("b");
     QTest::addColumn<quint32>("expected");
     QTest::newRow("shift clamps at 255") << "shift" << 0x00F0E0D0u << 21u << 0x00FFF5E5u;
-    QTest::newRow("shift down clamps at 0") << "shift" << 0x00103050u << quint32(-0x40)
-                                            << 0x00000010u;
+    QTest::newRow("shift down clamps at 0")
+        << "shift" << 0x00103050u << quint32(-0x40) << 0x00000010u;
     QTest::newRow("shift ignores the top byte") << "shift" << 0x80000000u << 1u << 0x00010101u;
     QTest::newRow("blend black by 32") << "blend" << 0x00000000u << 32u << 0x00202020u;
     QTest::newRow("blend by 128 truncates") << "blend" << 0x00FF0080u << 128u << 0x00FF80BFu;

@@ -51,7 +51,8 @@ void tst_PropertyBag::alwaysKeysAreStoredEvenWhenEmpty()
     PropertyBag bag;
     bag.writeAlways(QStringLiteral("Tooltiptitle"), QString());
     bag.writeAlways(QStringLiteral("ToolTipIcon"), 0);
-    QCOMPARE(bag.keys(), (QStringList{QStringLiteral("Tooltiptitle"), QStringLiteral("ToolTipIcon")}));
+    QCOMPARE(bag.keys(),
+             (QStringList{QStringLiteral("Tooltiptitle"), QStringLiteral("ToolTipIcon")}));
 }
 
 QTEST_MAIN(tst_PropertyBag)

@@ -8,8 +8,14 @@
 using namespace ColorOps;
 
 namespace {
-OleColor at(const QImage &img, int x, int y) { return fromQColor(img.pixelColor(x, y)); }
-QString hex(OleColor c) { return QString::number(c, 16); }
+OleColor at(const QImage &img, int x, int y)
+{
+    return fromQColor(img.pixelColor(x, y));
+}
+QString hex(OleColor c)
+{
+    return QString::number(c, 16);
+}
 } // namespace
 
 class tst_XPContainer : public QObject
@@ -37,9 +43,9 @@ void tst_XPContainer::frameOf200RowsRunsHeaderAndBodyGradients()
     const QImage img = frame.renderFace();
     const int w = 120, h = 200;
 
-    QCOMPARE(hex(at(img, 5, 1)), hex(0xF7E0D3));  // header light
-    QCOMPARE(hex(at(img, 5, 23)), hex(0xEDC5A7)); // header dark
-    QCOMPARE(hex(at(img, 5, 24)), hex(0xFCF4EF)); // body light
+    QCOMPARE(hex(at(img, 5, 1)), hex(0xF7E0D3));   // header light
+    QCOMPARE(hex(at(img, 5, 23)), hex(0xEDC5A7));  // header dark
+    QCOMPARE(hex(at(img, 5, 24)), hex(0xFCF4EF));  // body light
     QCOMPARE(hex(at(img, 5, 198)), hex(0xFAE8DC)); // body dark, last row inside the border
     // Rows between run monotonically from light to dark (red channel here: 0xEF -> 0xDC).
     for (int y = 25; y < 198; ++y)
@@ -139,7 +145,8 @@ void tst_XPContainer::storedPropertiesSkipDefaults()
     frame.setBackLightColor(0xFAE8DC);
     frame.setCaption(QStringLiteral("闹钟"));
     frame.writeProperties(bag);
-    QCOMPARE(bag.keys(), (QStringList{QStringLiteral("BackLightColor"), QStringLiteral("Caption")}));
+    QCOMPARE(bag.keys(),
+             (QStringList{QStringLiteral("BackLightColor"), QStringLiteral("Caption")}));
 
     // The stored theme is remembered, not applied: the colours come from their own keys.
     PropertyBag stored;

@@ -81,7 +81,7 @@ void tst_XpCheckBox::clickChangesValue()
     QList<int> seen;
     connect(f.box, &XpCheckBox::Click, f.box, [&] { seen << f.box->Value(); });
 
-    QWidget *target = where == "box" ? f.box->box()
+    QWidget *target = where == "box"     ? f.box->box()
                       : where == "label" ? static_cast<QWidget *>(f.box->label())
                                          : f.box;
     const QPoint pos = where == "surface" ? QPoint(f.box->width() - 3, 2) : QPoint(2, 2);
@@ -203,8 +203,7 @@ void tst_XpCheckBox::captionCentredBoxKeepsPlace()
     f.box->setCaption(QStringLiteral("开机时自动运行"));
     const int h = f.box->label()->height();
     QVERIFY(h > 20);
-    QCOMPARE(f.box->label()->pos(),
-             QPoint(16, roundHalfEven((40 * 15 - h * 15) / 2 / 15.0)));
+    QCOMPARE(f.box->label()->pos(), QPoint(16, roundHalfEven((40 * 15 - h * 15) / 2 / 15.0)));
     QCOMPARE(f.box->box()->pos(), boxAt);
 }
 

@@ -12,8 +12,14 @@ using namespace ColorOps;
 
 namespace {
 
-OleColor at(const QImage &img, int x, int y) { return fromQColor(img.pixelColor(x, y)); }
-QString hex(OleColor c) { return QString::number(c, 16); }
+OleColor at(const QImage &img, int x, int y)
+{
+    return fromQColor(img.pixelColor(x, y));
+}
+QString hex(OleColor c)
+{
+    return QString::number(c, 16);
+}
 
 void sendEnter(QWidget *w)
 {
@@ -82,10 +88,10 @@ void tst_isButton::style8Face_data()
 {
     QTest::addColumn<int>("look");
     QTest::addColumn<bool>("focus");
-    QTest::addColumn<quint32>("face");       // column W - 3
-    QTest::addColumn<quint32>("gradTop");    // row 2
-    QTest::addColumn<quint32>("gradBottom"); // row H - 4
-    QTest::addColumn<quint32>("bevelTop");   // row 1 and column 1
+    QTest::addColumn<quint32>("face");        // column W - 3
+    QTest::addColumn<quint32>("gradTop");     // row 2
+    QTest::addColumn<quint32>("gradBottom");  // row H - 4
+    QTest::addColumn<quint32>("bevelTop");    // row 1 and column 1
     QTest::addColumn<quint32>("bevelBottom"); // row H - 3
     QTest::addColumn<quint32>("border");
     QTest::addColumn<quint32>("shadow1");
@@ -97,9 +103,8 @@ void tst_isButton::style8Face_data()
     QTest::newRow("normal focused darkens only the border")
         << 1 << true << 0x00D8E9ECu << 0x00E7F8FBu << 0x00C9DADDu << 0x00FFFFFFu << 0x00D8E9ECu
         << 0x0078898Cu << 0x008D9EA1u << 0x009CADB0u;
-    QTest::newRow("hot") << 2 << false << 0x00E7F8FBu << 0x00F6FFFFu << 0x00D8E9ECu
-                         << 0x00FFFFFFu << 0x00E7F8FBu << 0x00A8B9BCu << 0x00BDCED1u
-                         << 0x00CCDDE0u;
+    QTest::newRow("hot") << 2 << false << 0x00E7F8FBu << 0x00F6FFFFu << 0x00D8E9ECu << 0x00FFFFFFu
+                         << 0x00E7F8FBu << 0x00A8B9BCu << 0x00BDCED1u << 0x00CCDDE0u;
     QTest::newRow("pressed reverses gradient and bevel, keeps light border")
         << 3 << true << 0x00E7F8FBu << 0x00D8E9ECu << 0x00F6FFFFu << 0x00E7F8FBu << 0x00FFFFFFu
         << 0x00A8B9BCu << 0x00BDCED1u << 0x00CCDDE0u;
@@ -281,8 +286,8 @@ void tst_isButton::stateMachine_data()
     row("double-click clicks once", false, false, "pL rL dL rL", 2, false, 1, 1);
     row("double-click second press looks pressed", false, false, "pL rL dL", 3, false, 1, 1);
     row("toggle switched on stays pressed", true, false, "pL rL", 3, true, 1, 1);
-    row("toggle on stays pressed after the pointer leaves", true, false, "in pL rL out", 3, true,
-        1, 1);
+    row("toggle on stays pressed after the pointer leaves", true, false, "in pL rL out", 3, true, 1,
+        1);
     row("toggle switched off looks hot", true, true, "pL rL", 2, false, 1, 1);
     row("toggle by space", true, false, "sD sU", 3, true, 1, 1);
     row("pointer in and out", false, false, "in out", 1, false, 0, 0);
@@ -380,14 +385,14 @@ void tst_isButton::tooltip_data()
     QTest::newRow("balloon, no title, colour 0 not applied")
         << 1 << QString() << 0 << 0u << true << false << false;
     QTest::newRow("rectangular") << 0 << QString() << 0 << 0u << false << false << false;
-    QTest::newRow("other type is rectangular") << 7 << QString() << 0 << 0u << false << false
-                                               << false;
+    QTest::newRow("other type is rectangular")
+        << 7 << QString() << 0 << 0u << false << false << false;
     QTest::newRow("icon with empty title sends the title")
         << 1 << QString() << 1 << 0u << true << true << false;
-    QTest::newRow("title without icon") << 1 << QStringLiteral("提示") << 0 << 0u << true << true
-                                        << false;
-    QTest::newRow("text colour applied") << 1 << QString() << 0 << 0x000000FFu << true << false
-                                         << true;
+    QTest::newRow("title without icon")
+        << 1 << QStringLiteral("提示") << 0 << 0u << true << true << false;
+    QTest::newRow("text colour applied")
+        << 1 << QString() << 0 << 0x000000FFu << true << false << true;
 }
 
 void tst_isButton::tooltip()
