@@ -1,10 +1,11 @@
-#include "app/AppContext.h"
 #include "app/Application.h"
-#include "app/MessageBox.h"
-#include "app/ProgramFolder.h"
-#include "app/SettingsStore.h"
 #include "app/SingleInstance.h"
+#include "core/AppContext.h"
+#include "core/ProgramFolder.h"
+#include "core/SettingsStore.h"
+#include "platform/SystemTimeSource.h"
 #include "widgets/Fonts.h"
+#include "widgets/MessageBox.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tolvane"));
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    platform::SystemTimeSource systemTime;
+    TimeSource::setCurrent(&systemTime);
 
     SingleInstance instance;
     if (!instance.acquire()) {

@@ -1,11 +1,13 @@
 #include "alarms/AlarmScheduler.h"
 
+#include "core/AppContext.h"
+
 #include <QStringView>
 
 void AlarmScheduler::CheckAlarms(const QDateTime &now)
 {
     const QString time = now.time().toString(QStringLiteral("HH:mm"));
-    const QStringView table(AlarmTable);
+    const QStringView table(m_state.AlarmTable);
     qsizetype start = 0;
     while (start < table.size()) {
         qsizetype end = table.indexOf(QLatin1String("\r\n"), start);
@@ -19,11 +21,11 @@ void AlarmScheduler::CheckAlarms(const QDateTime &now)
             continue; // a line without "!" has no time field and matches nothing
 
         const QString key = now.date().toString(Qt::ISODate) + QLatin1Char(' ') + time;
-        if (key != LastAlarmKey) {
-            AlarmAcknowledged = false;
-            LastAlarmKey = key;
+        if (key != m_state.LastAlarmKey) {
+            m_state.AlarmAcknowledged = false;
+            m_state.LastAlarmKey = key;
         }
-        if (!AlarmAcknowledged && ShowAlarmAlert)
+        if (!m_state.AlarmAcknowledged && ShowAlarmAlert)
             ShowAlarmAlert(time, line.mid(bang + 1).toString());
         return;
     }

@@ -1,9 +1,9 @@
 #include "alarms/AlertWindow.h"
 
 #include "alarms/AlertPictures.h"
-#include "app/AppContext.h"
 #include "clock/Placement.h"
-#include "clock/Twips.h"
+#include "core/AppContext.h"
+#include "core/Twips.h"
 #include "widgets/Fonts.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
@@ -19,12 +19,6 @@ namespace {
 
 constexpr OleColor kBackLight = 0x00FAE8DC;
 constexpr OleColor kCloseBack = 0x00DCC1AD;
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
 
 // A picture that closes its window when clicked.
 class ClosingPicture : public QLabel
@@ -42,8 +36,9 @@ protected:
 
 } // namespace
 
-AlertWindow::AlertWindow(AppContext &app, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_timer1(new QTimer(this))
+AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_clock(clock),
+      m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmAlmAlert"));
     setWindowTitle(QStringLiteral("提示"));
@@ -104,7 +99,7 @@ void AlertWindow::load()
     resize(m_title->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    SetTopmost(m_app, this, true);
+    SetTopmost(m_clock, this, true);
     // The sound file is taken afresh at every opening, so a changed setting applies from the
     // next alert.
     m_app.sound.close();

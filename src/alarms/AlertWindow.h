@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class AppContext;
+class ClockWindow;
 class XPContainer;
 class isButton;
 class QPlainTextEdit;
@@ -21,7 +22,7 @@ class AlertWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit AlertWindow(AppContext &app, QWidget *parent = nullptr);
+    AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
 
     // Shows the window, running its load first when it is not loaded.
     void showAlert();
@@ -56,6 +57,7 @@ private:
     void load();
 
     AppContext &m_app;
+    ClockWindow &m_clock;
     bool m_loaded = false;
     QTimer *m_timer1;
     XPContainer *m_title;

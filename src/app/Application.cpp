@@ -1,11 +1,12 @@
 #include "app/Application.h"
 
+#include "alarms/AlarmScheduler.h"
 #include "alarms/AlertWindow.h"
-#include "app/AppContext.h"
 #include "app/ExitRequests.h"
 #include "clock/ClockWindow.h"
 #include "clock/Placement.h"
-#include "clock/Twips.h"
+#include "core/AppContext.h"
+#include "core/Twips.h"
 #include "platform/DesktopLayer.h"
 #include "shell/MenuHost.h"
 
@@ -23,12 +24,14 @@ QList<QRect> screenRects()
 } // namespace
 
 Application::Application(AppContext &app, QObject *parent)
-    : QObject(parent), m_app(app), m_clock(std::make_unique<ClockWindow>(app)),
-      m_exitRequests(new ExitRequests(this))
+    : QObject(parent), m_app(app), m_scheduler(std::make_unique<AlarmScheduler>(app.alarms)),
+      m_clock(std::make_unique<ClockWindow>(app)), m_exitRequests(new ExitRequests(this))
 {
-    m_app.clock = m_clock.get();
     m_app.clockPosition = [clock = m_clock.get()] { return clock->positionTwips(); };
 
+    // The alarm check runs first in every tick, before the hands move.
+    connect(m_clock.get(), &ClockWindow::tickStarted, this,
+            [this](const QDateTime &now) { m_scheduler->CheckAlarms(now); });
     connect(m_clock.get(), &ClockWindow::closeRequested, this, &Application::QueryUnload);
     connect(m_clock.get(), &ClockWindow::reloadRequested, this, &Application::RefreshA);
     connect(m_clock.get(), &ClockWindow::clicked, this,
@@ -36,15 +39,13 @@ Application::Application(AppContext &app, QObject *parent)
     connect(m_clock.get(), &ClockWindow::doubleClicked, this, &Application::showAlarmList);
     connect(m_clock.get(), &ClockWindow::contextMenuRequested, this, &Application::popUpMenu);
     connect(m_exitRequests, &ExitRequests::exitRequested, this, &Application::QueryUnload);
-    m_app.alarms.ShowAlarmAlert = [this](const QString &time, const QString &message) {
+    m_scheduler->ShowAlarmAlert = [this](const QString &time, const QString &message) {
         ShowAlarmAlert(time, message);
     };
 }
 
 Application::~Application()
 {
-    m_app.alarms.ShowAlarmAlert = nullptr;
-    m_app.clock = nullptr;
     m_app.clockPosition = nullptr;
 }
 
@@ -86,8 +87,10 @@ void Application::RefreshA()
 
 void Application::QueryUnload()
 {
-    if (!m_menuHost || m_menuHost->isFadingOut())
+    // The fade-out counts HowTM down, so a second save would store a faded alpha.
+    if (m_exitBegun || !m_menuHost)
         return;
+    m_exitBegun = true;
     SaveSettings(m_app);
     m_menuHost->RemoveTrayIcon();
     m_menuHost->startFadeOut();
@@ -96,7 +99,7 @@ void Application::QueryUnload()
 void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
     if (!m_alarmAlert) {
-        m_alarmAlert = std::make_unique<AlertWindow>(m_app);
+        m_alarmAlert = std::make_unique<AlertWindow>(m_app, *m_clock);
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::hideAssistant);
     }
     m_alarmAlert->showAlert();

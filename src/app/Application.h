@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AlarmScheduler;
 class AlertWindow;
 class AppContext;
 class ClockWindow;
@@ -25,8 +26,8 @@ public:
     // The reload after a settings change: the host window goes and the whole sequence runs again.
     void RefreshA();
     // Every close request ends here: the settings are saved, the tray icon removed and the clock
-    // fades out; the program ends when the fade-out is over. A request during the fade-out is
-    // ignored.
+    // fades out; the program ends when the fade-out is over. Only the first request counts:
+    // every later one, during the fade-out or after it, is ignored.
     void QueryUnload();
 
     ClockWindow &clock() const { return *m_clock; }
@@ -45,8 +46,10 @@ private:
     void popUpMenu(const QPoint &globalPos);
 
     AppContext &m_app;
+    std::unique_ptr<AlarmScheduler> m_scheduler;
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<MenuHost> m_menuHost;
     std::unique_ptr<AlertWindow> m_alarmAlert;
     ExitRequests *m_exitRequests;
+    bool m_exitBegun = false;
 };

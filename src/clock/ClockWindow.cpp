@@ -1,8 +1,10 @@
 #include "clock/ClockWindow.h"
 
-#include "app/AppContext.h"
-#include "app/TimeSource.h"
-#include "clock/Twips.h"
+#include "clock/Fade.h"
+#include "core/AppContext.h"
+#include "core/TimeSource.h"
+#include "core/Twips.h"
+#include "widgets/ColorOps.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -68,18 +70,24 @@ void ClockWindow::TM(qint16 level)
 {
     if (level == 0)
         return;
-    if (level >= 1 && level <= 255) {
+    if (fade::tmAppliesLevel(level)) {
         m_alpha = level;
         setWindowOpacity(level / 255.0);
     }
     update();
 }
 
+void ClockWindow::showFullAlpha()
+{
+    TM(m_app.settings.HowTM);
+}
+
 void ClockWindow::buildFace()
 {
     const AppSettings &s = m_app.settings;
-    m_colours = {facepaint::fromStored(s.Ks), facepaint::fromStored(s.Hline),
-                 facepaint::fromStored(s.Mline), facepaint::fromStored(s.Sline)};
+    const QPalette &pal = palette();
+    auto colour = [&pal](qint32 stored) { return ColorOps::toQColor(OleColor(stored), pal); };
+    m_colours = {colour(s.Ks), colour(s.Hline), colour(s.Mline), colour(s.Sline)};
     m_face = facepaint::staticFace(m_picture, palette().color(QPalette::Window), m_colours.ticks);
     update();
 }
@@ -87,7 +95,7 @@ void ClockWindow::buildFace()
 void ClockWindow::Timer1_Timer()
 {
     const QDateTime now = TimeSource::current().now();
-    m_app.alarms.CheckAlarms(now);
+    emit tickStarted(now);
     m_hands = face::hands(now.time());
     update();
 }
@@ -117,11 +125,6 @@ void ClockWindow::loadBackgroundPicture()
 QPoint ClockWindow::positionTwips() const
 {
     return QPoint(pixelsToTwips(x()), pixelsToTwips(y()));
-}
-
-void ClockWindow::moveToTwips(qint32 left, qint32 top)
-{
-    move(twipsToPixels(left), twipsToPixels(top));
 }
 
 QImage ClockWindow::renderFace() const

@@ -20,11 +20,13 @@ public:
 
     // Alpha: 0 changes nothing, 1..255 set the window's alpha, any other level leaves it.
     void TM(qint16 level);
+    // TM with the clock's full alpha, HowTM.
+    void showFullAlpha();
     int alpha() const { return m_alpha; }
 
     // Face set-up: tick marks and the colours of ticks and hands from the settings.
     void buildFace();
-    // The clock tick: the alarm check first, then the hands.
+    // The clock tick: tickStarted() (the alarm check) first, then the hands.
     void Timer1_Timer();
     // The background picture from BkPic. A file that does not exist shows Label1; a file that
     // is not a picture changes nothing.
@@ -32,7 +34,6 @@ public:
 
     // The window's place in twips.
     QPoint positionTwips() const;
-    void moveToTwips(qint32 left, qint32 top);
 
     // The reload after a settings change.
     void RefreshA() { emit reloadRequested(); }
@@ -46,6 +47,8 @@ public:
     void startDrag();
 
 signals:
+    // Emitted at the start of every tick, before the hands move.
+    void tickStarted(const QDateTime &now);
     void closeRequested();
     void reloadRequested();
     void clicked();

@@ -14,12 +14,6 @@ inline constexpr double kPi = 3.141592653;
 inline constexpr double kHalfPi = 3.141592653 / 2;
 inline constexpr int kSizePx = 96;
 
-// Line elements: 0 hour hand, 1..12 tick marks, 13 minute hand, 14 second hand.
-inline constexpr int kLineCount = 15;
-inline constexpr int kHourHand = 0;
-inline constexpr int kMinuteHand = 13;
-inline constexpr int kSecondHand = 14;
-
 struct Hands
 {
     QLineF hour;

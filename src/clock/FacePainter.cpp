@@ -4,12 +4,6 @@
 
 namespace facepaint {
 
-QColor fromStored(qint32 bgr)
-{
-    const quint32 v = quint32(bgr);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
 QImage defaultPicture()
 {
     QImage image(face::kSizePx, face::kSizePx, QImage::Format_RGB32);

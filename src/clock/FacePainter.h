@@ -19,9 +19,6 @@ struct Colours
     QColor second;
 };
 
-// A stored colour 0x00BBGGRR (red in the low byte).
-QColor fromStored(qint32 bgr);
-
 // The picture the clock shows when no background picture is set: a dark grey square with a
 // lighter rim, made here.
 QImage defaultPicture();

@@ -1,6 +1,5 @@
 #include "clock/Placement.h"
 
-#include "app/AppContext.h"
 #include "clock/ClockWindow.h"
 #include "platform/DesktopLayer.h"
 
@@ -8,10 +7,9 @@
 
 #include <limits>
 
-void SetTopmost(AppContext &app, QWidget *window, bool ontop)
+void SetTopmost(ClockWindow &clock, QWidget *window, bool ontop)
 {
-    if (app.clock)
-        app.clock->TM(app.settings.HowTM);
+    clock.showFullAlpha();
     platform::setDesktopLayer(window, ontop ? platform::Layer::AboveAll : platform::Layer::Desktop);
 }
 

@@ -5,12 +5,12 @@
 #include <QRect>
 #include <QSize>
 
-class AppContext;
+class ClockWindow;
 class QWidget;
 
-// Gives the clock its full alpha, then puts `window` above every other window (ontop) or on
-// the desktop beneath all of them.
-void SetTopmost(AppContext &app, QWidget *window, bool ontop);
+// Gives the clock its full alpha, whichever window is placed, then puts `window` above every
+// other window (ontop) or on the desktop beneath all of them.
+void SetTopmost(ClockWindow &clock, QWidget *window, bool ontop);
 
 // A place (pixels) from which a window of `size` is wholly on one of `screens`: the place
 // itself when it is, else the nearest such place on the nearest screen.

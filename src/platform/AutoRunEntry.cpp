@@ -1,6 +1,6 @@
 #include "platform/AutoRunEntry.h"
 
-#include "app/AtomicFile.h"
+#include "core/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "shell/MenuHost.h"
 
-#include "app/AppContext.h"
-#include "app/Fade.h"
 #include "clock/ClockWindow.h"
+#include "clock/Fade.h"
 #include "clock/Placement.h"
+#include "core/AppContext.h"
 #include "platform/AutoRunEntry.h"
 
 #include <QTimer>
@@ -32,7 +32,7 @@ MenuHost::~MenuHost()
 void MenuHost::load()
 {
     // The menu's check marks from the settings come with the pop-up menu.
-    SetTopmost(m_app, &m_clock, m_app.settings.ontop);
+    SetTopmost(m_clock, &m_clock, m_app.settings.ontop);
     AddTrayIcon();
     if (m_app.settings.AutoRun)
         EnableAutoRun();

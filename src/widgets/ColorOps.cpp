@@ -5,20 +5,6 @@
 
 namespace ColorOps {
 
-int roundHalfEven(double v)
-{
-    // std::nearbyint follows the current rounding mode, which is round-to-nearest-even unless
-    // someone changed it; do not rely on that.
-    const double f = std::floor(v);
-    const double diff = v - f;
-    if (diff > 0.5)
-        return int(f) + 1;
-    if (diff < 0.5)
-        return int(f);
-    const int fi = int(f);
-    return (fi % 2 == 0) ? fi : fi + 1;
-}
-
 static bool paletteColorFor(quint32 index, const QPalette &pal, QColor &out)
 {
     using P = QPalette;
@@ -155,13 +141,13 @@ OleColor blendToWhite(OleColor c, int n)
 
 OleColor mixColors(OleColor a, OleColor b)
 {
-    auto ch = [](int x, int y) { return roundHalfEven((x + y) / 2.0); };
+    auto ch = [](int x, int y) { return int(roundHalfEven((x + y) / 2.0)); };
     return rgb(ch(redOf(a), redOf(b)), ch(greenOf(a), greenOf(b)), ch(blueOf(a), blueOf(b)));
 }
 
 OleColor greyOf(OleColor c)
 {
-    const int g = roundHalfEven((redOf(c) + greenOf(c) + blueOf(c)) / 3.0);
+    const int g = int(roundHalfEven((redOf(c) + greenOf(c) + blueOf(c)) / 3.0));
     return rgb(g, g, g);
 }
 
@@ -174,7 +160,7 @@ OleColor greyIconPixel(OleColor c)
         (redOf(c) & 0x0F) == 0)
         return c;
     const double g = redOf(c) * 0.33 + greenOf(c) * 0.59 + blueOf(c) * 0.11;
-    const int v = std::min(255, roundHalfEven(g));
+    const int v = std::min(255, int(roundHalfEven(g)));
     return rgb(v, v, v);
 }
 
@@ -185,7 +171,7 @@ OleColor gradientStep(OleColor from, OleColor to, int i, int n)
     auto ch = [i, n](int a, int b) {
         const float step = float(b - a) / float(n);
         const float v = float(a) + float(i) * step;
-        return std::clamp(roundHalfEven(double(v)), 0, 255);
+        return std::clamp(int(roundHalfEven(double(v))), 0, 255);
     };
     return rgb(ch(redOf(from), redOf(to)), ch(greenOf(from), greenOf(to)),
                ch(blueOf(from), blueOf(to)));
@@ -194,6 +180,11 @@ OleColor gradientStep(OleColor from, OleColor to, int i, int n)
 QColor toQColor(OleColor c)
 {
     return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+QColor toQColor(OleColor c, const QPalette &palette)
+{
+    return toQColor(translateColor(c, palette));
 }
 
 OleColor fromQColor(const QColor &c)

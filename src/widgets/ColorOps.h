@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Rounding.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QtGlobal>
@@ -70,9 +72,6 @@ constexpr OleColor rgb(int r, int g, int b)
     return OleColor(r & 0xFF) | (OleColor(g & 0xFF) << 8) | (OleColor(b & 0xFF) << 16);
 }
 
-// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-int roundHalfEven(double v);
-
 // Resolves a system-colour reference through `palette`; a plain colour comes back unchanged
 // (its top byte cleared only when it is zero already). Unknown references give InvalidColor.
 OleColor translateColor(OleColor c, const QPalette &palette);
@@ -94,6 +93,8 @@ OleColor greyIconPixel(OleColor c);
 OleColor gradientStep(OleColor from, OleColor to, int i, int n);
 
 QColor toQColor(OleColor c);
+// A colour as it is drawn: a system-colour reference resolved through `palette` first.
+QColor toQColor(OleColor c, const QPalette &palette);
 OleColor fromQColor(const QColor &c);
 
 } // namespace ColorOps

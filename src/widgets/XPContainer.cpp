@@ -2,10 +2,10 @@
 
 #include "widgets/Accessibility.h"
 #include "widgets/Fonts.h"
+#include "widgets/MessageBox.h"
 #include "widgets/PropertyBag.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -151,8 +151,8 @@ void XPContainer::setHhhw(QWidget *window)
 
 void XPContainer::ShowAbout()
 {
-    QMessageBox::information(this, QStringLiteral("嘿~"),
-                             QStringLiteral("XPContainer 渐变框架，由 Tolvane 开发组绘制。"));
+    MessageBox::information(this, QStringLiteral("XPContainer 渐变框架，由 Tolvane 开发组绘制。"),
+                            QStringLiteral("嘿~"));
 }
 
 void XPContainer::writeProperties(PropertyBag &bag) const
@@ -292,13 +292,15 @@ void XPContainer::mouseMoveEvent(QMouseEvent *event)
         QWidget::mouseMoveEvent(event);
 }
 
+QWidget *XPContainer::dragWindow() const
+{
+    return m_hostWindow ? m_hostWindow->window() : nullptr;
+}
+
 void XPContainer::startDrag()
 {
-    if (!m_hostWindow)
-        return;
-    QWidget *top = m_hostWindow->window();
-    if (QWindow *handle = top->windowHandle())
-        handle->startSystemMove();
+    if (QWidget *top = dragWindow(); top && top->windowHandle())
+        top->windowHandle()->startSystemMove();
 }
 
 void XPContainer::changeEvent(QEvent *event)

@@ -64,6 +64,8 @@ public:
     // read side always yields an empty value.
     void setHhhw(QWidget *window);
     QVariant hhhw() const { return {}; }
+    // The window a drag on the header moves: the top-level window of hhhw; none before it is set.
+    QWidget *dragWindow() const;
 
     void ShowAbout();
 

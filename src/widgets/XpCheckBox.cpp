@@ -1,7 +1,9 @@
 #include "widgets/XpCheckBox.h"
 
+#include "core/Twips.h"
 #include "widgets/Accessibility.h"
 #include "widgets/CheckBoxCells.h"
+#include "widgets/InstanceName.h"
 #include "widgets/PropertyBag.h"
 
 #include <QApplication>
@@ -38,7 +40,6 @@ private:
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kBoxTwips = 195;
 constexpr int kLabelLeftTwips = 240;
 
@@ -112,23 +113,6 @@ int keyCode(int qtKey)
     }
 }
 
-int twipsToPixels(int twips)
-{
-    return roundHalfEven(twips / double(kTwipsPerPixel));
-}
-
-QString instanceName(QWidget *self, QWidget *parent)
-{
-    int n = 1;
-    if (parent) {
-        for (QObject *o : parent->children()) {
-            if (o != self && qobject_cast<XpCheckBox *>(o))
-                ++n;
-        }
-    }
-    return QStringLiteral("XpCheckBox%1").arg(n);
-}
-
 } // namespace
 
 XpCheckBox::XpCheckBox(QWidget *parent)
@@ -137,7 +121,7 @@ XpCheckBox::XpCheckBox(QWidget *parent)
 {
     installAccessibleFactory();
     if (objectName().isEmpty())
-        setObjectName(instanceName(this, parent));
+        setObjectName(instanceName(this, parent, QStringLiteral("XpCheckBox")));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAttribute(Qt::WA_TranslucentBackground);
     m_label->setMouseTracking(true);
@@ -246,7 +230,7 @@ void XpCheckBox::refreshLook()
     QPalette pal = m_label->palette();
     if (isEnabled()) {
         showNormalCell();
-        pal.setColor(QPalette::WindowText, toQColor(translateColor(m_foreColor, palette())));
+        pal.setColor(QPalette::WindowText, toQColor(m_foreColor, palette()));
     } else {
         showDisabledCell();
         pal.setColor(QPalette::Disabled, QPalette::WindowText,
@@ -261,10 +245,10 @@ void XpCheckBox::refreshLook()
 void XpCheckBox::layoutParts()
 {
     // Placed in twips, as the box and caption always were: both centred vertically.
-    const int heightTw = height() * kTwipsPerPixel;
+    const int heightTw = pixelsToTwips(height());
     const int boxTop = (heightTw - kBoxTwips) / 2;
     m_box->move(0, twipsToPixels(boxTop));
-    const int labelTop = (heightTw - m_label->height() * kTwipsPerPixel) / 2;
+    const int labelTop = (heightTw - pixelsToTwips(m_label->height())) / 2;
     m_label->move(twipsToPixels(kLabelLeftTwips), twipsToPixels(labelTop));
 }
 
@@ -277,7 +261,7 @@ void XpCheckBox::resizeEvent(QResizeEvent *event)
 void XpCheckBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(translateColor(m_backColor, palette())));
+    p.fillRect(rect(), toQColor(m_backColor, palette()));
 }
 
 void XpCheckBox::changeEvent(QEvent *event)

@@ -3,6 +3,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/ButtonTip.h"
 #include "widgets/Fonts.h"
+#include "widgets/InstanceName.h"
 #include "widgets/PropertyBag.h"
 #include "widgets/isButtonAbout.h"
 
@@ -67,19 +68,6 @@ Qt::CursorShape cursorFor(int code)
     }
 }
 
-// Counts the buttons already on `parent`, so a new one is named like the next of its kind.
-QString instanceName(QWidget *self, QWidget *parent)
-{
-    int n = 1;
-    if (parent) {
-        for (QObject *o : parent->children()) {
-            if (o != self && qobject_cast<isButton *>(o))
-                ++n;
-        }
-    }
-    return QStringLiteral("isButton%1").arg(n);
-}
-
 } // namespace
 
 isButton::isButton(QWidget *parent) : QWidget(parent)
@@ -92,7 +80,7 @@ isButton::isButton(QWidget *parent) : QWidget(parent)
     // The smallest button is 20 x 20 pixels; the resize steps enforce it as well.
     setMinimumSize(20, 20);
     if (objectName().isEmpty())
-        setObjectName(instanceName(this, parent));
+        setObjectName(instanceName(this, parent, QStringLiteral("isButton")));
     initProperties();
     // A control made at run time starts as one whose stored properties were just read.
     m_drawState = Normal;

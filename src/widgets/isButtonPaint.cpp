@@ -568,7 +568,7 @@ int isButton::iconMargin() const
 QPoint isButton::iconPosition() const
 {
     const int w = width(), h = height(), sz = m_iconSize, m = iconMargin();
-    auto half = [](int v) { return roundHalfEven(v / 2.0); };
+    auto half = [](int v) { return int(roundHalfEven(v / 2.0)); };
     switch (m_iconAlign) {
     case 0:
         return {half(w - sz), half(h - sz)};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TimeSource.h"
+#include "core/TimeSource.h"
 
 // A time source that tests set and advance by hand. It installs itself as the current source
 // for its lifetime.

@@ -1,7 +1,7 @@
 #include "TempHome.h"
 
-#include "app/AppSettings.h"
-#include "app/SettingsStore.h"
+#include "core/AppSettings.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

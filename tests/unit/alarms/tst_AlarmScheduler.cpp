@@ -1,7 +1,8 @@
 #include "TempHome.h"
 #include "alarms/AlarmScheduler.h"
-#include "alarms/AlarmTable.h"
-#include "app/SettingsStore.h"
+#include "core/AlarmSection.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
 
 #include <QTest>
 
@@ -29,7 +30,8 @@ private:
     {
         QString time, message;
     };
-    AlarmScheduler m_scheduler;
+    AlarmState m_state;
+    AlarmScheduler m_scheduler{m_state};
     QList<Shown> m_shown;
 };
 
@@ -40,7 +42,7 @@ static QDateTime at(int h, int m, int s = 0, int day = 5)
 
 void TestAlarmScheduler::init()
 {
-    m_scheduler = AlarmScheduler();
+    m_state = AlarmState();
     m_shown.clear();
     m_scheduler.ShowAlarmAlert = [this](const QString &t, const QString &msg) {
         m_shown.append({t, msg});
@@ -89,7 +91,7 @@ void TestAlarmScheduler::firesAt()
     QFETCH(QDateTime, now);
     QFETCH(QString, time);
     QFETCH(QString, message);
-    m_scheduler.AlarmTable = buildAlarmTable(alarms);
+    m_state.AlarmTable = buildAlarmTable(alarms);
     m_scheduler.CheckAlarms(now);
     if (time.isEmpty()) {
         QVERIFY(m_shown.isEmpty());
@@ -102,11 +104,11 @@ void TestAlarmScheduler::firesAt()
 
 void TestAlarmScheduler::acknowledgedStaysQuietForTheMinute()
 {
-    m_scheduler.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
+    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
     m_scheduler.CheckAlarms(at(7, 5, 0));
     m_scheduler.CheckAlarms(at(7, 5, 1)); // shown again every tick until acknowledged
     QCOMPARE(m_shown.size(), 2);
-    m_scheduler.AlarmAcknowledged = true;
+    m_state.AlarmAcknowledged = true;
     for (int s = 2; s < 60; ++s)
         m_scheduler.CheckAlarms(at(7, 5, s));
     QCOMPARE(m_shown.size(), 2);
@@ -114,18 +116,18 @@ void TestAlarmScheduler::acknowledgedStaysQuietForTheMinute()
 
 void TestAlarmScheduler::clickBeforeTheMinuteDoesNotSuppress()
 {
-    m_scheduler.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
+    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
     m_scheduler.CheckAlarms(at(7, 4, 59));
-    m_scheduler.AlarmAcknowledged = true; // a click on the clock at 07:04
+    m_state.AlarmAcknowledged = true; // a click on the clock at 07:04
     m_scheduler.CheckAlarms(at(7, 5, 0));
     QCOMPARE(m_shown.size(), 1);
 }
 
 void TestAlarmScheduler::nextDayFiresAgain()
 {
-    m_scheduler.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
+    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
     m_scheduler.CheckAlarms(at(7, 5, 0, 5));
-    m_scheduler.AlarmAcknowledged = true;
+    m_state.AlarmAcknowledged = true;
     m_scheduler.CheckAlarms(at(7, 5, 30, 5));
     QCOMPARE(m_shown.size(), 1);
     m_scheduler.CheckAlarms(at(7, 5, 0, 6)); // no other alarm matched in between
@@ -134,10 +136,10 @@ void TestAlarmScheduler::nextDayFiresAgain()
 
 void TestAlarmScheduler::nextAlarmTimeTakesOverOpenAlert()
 {
-    m_scheduler.AlarmTable =
+    m_state.AlarmTable =
         buildAlarmTable({QStringLiteral("07:05!first"), QStringLiteral("07:06!second")});
     m_scheduler.CheckAlarms(at(7, 5, 0));
-    m_scheduler.AlarmAcknowledged = true;
+    m_state.AlarmAcknowledged = true;
     m_scheduler.CheckAlarms(at(7, 6, 0));
     QCOMPARE(m_shown.size(), 2);
     QCOMPARE(m_shown[1].message, QStringLiteral("second"));
@@ -145,13 +147,13 @@ void TestAlarmScheduler::nextAlarmTimeTakesOverOpenAlert()
 
 void TestAlarmScheduler::emptyTableDoesNothing()
 {
-    m_scheduler.AlarmAcknowledged = true;
-    m_scheduler.LastAlarmKey = QStringLiteral("x");
+    m_state.AlarmAcknowledged = true;
+    m_state.LastAlarmKey = QStringLiteral("x");
     for (int m = 0; m < 60; ++m)
         m_scheduler.CheckAlarms(at(7, m));
     QVERIFY(m_shown.isEmpty());
-    QVERIFY(m_scheduler.AlarmAcknowledged);
-    QCOMPARE(m_scheduler.LastAlarmKey, QStringLiteral("x"));
+    QVERIFY(m_state.AlarmAcknowledged);
+    QCOMPARE(m_state.LastAlarmKey, QStringLiteral("x"));
 }
 
 void TestAlarmScheduler::readingStops_data()

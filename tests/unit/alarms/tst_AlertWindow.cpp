@@ -2,13 +2,14 @@
 #include "TempHome.h"
 #include "WavFixture.h"
 #include "alarms/AlertWindow.h"
-#include "app/AppContext.h"
 #include "app/Application.h"
-#include "app/SettingsStore.h"
 #include "clock/ClockWindow.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<TempHome> m_home;
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ClockWindow> m_clock;
     QString m_wav;
 };
 
@@ -49,13 +51,28 @@ void TestAlertWindow::init()
     m_wav = m_home->path() + QLatin1String("/sounds/short.wav");
     QVERIFY(writeFile(m_wav, wavBytes(300)));
     m_app->settings.SoundFile = m_wav;
+    m_clock = std::make_unique<ClockWindow>(*m_app);
 }
 
 void TestAlertWindow::cleanup()
 {
+    m_clock.reset();
     m_app.reset();
     m_store.reset();
     m_home.reset();
+}
+
+// The columns from the leftmost to the rightmost dark pixel of a picture of text.
+static int inkWidth(const QImage &image)
+{
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right < left ? 0 : right - left + 1;
 }
 
 void TestAlertWindow::click(QWidget *w)
@@ -65,7 +82,7 @@ void TestAlertWindow::click(QWidget *w)
 
 void TestAlertWindow::layout()
 {
-    AlertWindow alert(*m_app);
+    AlertWindow alert(*m_app, *m_clock);
     alert.showAlert();
     QCOMPARE(alert.size(), QSize(238, 139));
     QCOMPARE(alert.windowTitle(), QStringLiteral("提示"));
@@ -85,7 +102,7 @@ void TestAlertWindow::layout()
 
 void TestAlertWindow::soundLoopsUntilClosed()
 {
-    AlertWindow alert(*m_app);
+    AlertWindow alert(*m_app, *m_clock);
     alert.showAlert();
     alert.Play();
     QVERIFY(alert.loopTimer()->isActive());
@@ -96,9 +113,7 @@ void TestAlertWindow::soundLoopsUntilClosed()
     alert.Play(); // a second call in the same opening changes nothing
     alert.close();
     QVERIFY(!alert.loopTimer()->isActive());
-    const qint64 stoppedAt = m_app->sound.position();
-    QTest::qWait(700);
-    QCOMPARE(m_app->sound.position(), stoppedAt);
+    QVERIFY(!m_app->sound.isPlaying());
 }
 
 void TestAlertWindow::silentAlerts_data()
@@ -121,11 +136,18 @@ void TestAlertWindow::silentAlerts()
     }
     if (!soundFile.isEmpty())
         m_app->settings.SoundFile = soundFile;
-    AlertWindow alert(*m_app);
+    AlertWindow alert(*m_app, *m_clock);
     alert.showAlert();
     alert.Play();
     QVERIFY(alert.Played);
-    QTest::qWait(1200);
+    // Without sound nothing runs; with a file that cannot play, the loop's ticks (a position that
+    // stands still asks for the sound again) find nothing to play.
+    QCOMPARE(alert.loopTimer()->isActive(), playSound);
+    if (playSound) {
+        alert.Timer1_Timer();
+        alert.Timer1_Timer();
+    }
+    QVERIFY(!m_app->sound.isPlaying());
     QCOMPARE(m_app->sound.position(), qint64(0));
     QVERIFY(alert.isVisible());
     if (!playSound) {
@@ -147,7 +169,7 @@ void TestAlertWindow::closingAcknowledges_data()
 void TestAlertWindow::closingAcknowledges()
 {
     QFETCH(QString, control);
-    AlertWindow alert(*m_app);
+    AlertWindow alert(*m_app, *m_clock);
     alert.showAlert();
     alert.Play();
     QVERIFY(QTest::qWaitForWindowExposed(&alert));
@@ -159,13 +181,26 @@ void TestAlertWindow::closingAcknowledges()
     QVERIFY(!alert.loopTimer()->isActive());
 }
 
+// Markup in a message is shown as the characters typed: a screen reader reads it back whole,
+// and the tags take their own room on the screen.
 void TestAlertWindow::messageIsPlainText()
 {
-    AlertWindow alert(*m_app);
-    const QString message =
-        QStringLiteral("<b>粗体</b> & \x01 ") + QString(100000, QLatin1Char('x'));
-    alert.setMessage(message);
-    QCOMPARE(alert.message(), message);
+    AlertWindow alert(*m_app, *m_clock);
+    alert.showAlert();
+    auto *text = alert.findChild<QWidget *>(QStringLiteral("Text1"));
+    QVERIFY(text);
+
+    const QString markup = QStringLiteral("<b>粗体</b> &amp;");
+    alert.setMessage(markup);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(text);
+    QVERIFY(reader && reader->textInterface());
+    QCOMPARE(reader->textInterface()->text(0, reader->textInterface()->characterCount()), markup);
+    const int markupInk = inkWidth(text->grab().toImage());
+
+    alert.setMessage(QStringLiteral("粗体"));
+    const int plainInk = inkWidth(text->grab().toImage());
+    QVERIFY2(plainInk > 0 && markupInk > 3 * plainInk,
+             qPrintable(QStringLiteral("%1 vs %2").arg(markupInk).arg(plainInk)));
 }
 
 void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()

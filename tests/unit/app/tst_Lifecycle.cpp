@@ -1,11 +1,11 @@
 #include "FakeTimeSource.h"
 #include "TempHome.h"
-#include "app/AppContext.h"
 #include "app/Application.h"
-#include "app/Fade.h"
-#include "app/SettingsStore.h"
 #include "app/SingleInstance.h"
 #include "clock/ClockWindow.h"
+#include "clock/Fade.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
 #include "platform/AutoRunEntry.h"
 #include "shell/MenuHost.h"
 
@@ -30,7 +30,8 @@ private slots:
 
     void startUpPlacesAndFadesIn();
     void exitSavesUnfadedAlphaAndEnds();
-    void secondExitRequestDuringFadeOutIsIgnored();
+    void laterExitRequestsAreIgnored_data();
+    void laterExitRequestsAreIgnored();
     void reloadReadsTheStoreAgain();
 
     void onlyOneCopyHoldsTheLock();
@@ -166,17 +167,31 @@ void TestLifecycle::exitSavesUnfadedAlphaAndEnds()
              QStringLiteral("2250"));
 }
 
-void TestLifecycle::secondExitRequestDuringFadeOutIsIgnored()
+void TestLifecycle::laterExitRequestsAreIgnored_data()
 {
+    QTest::addColumn<bool>("afterFadeOut");
+    QTest::newRow("during the fade-out") << false;
+    // Between the end of the fade-out and the end of the event loop.
+    QTest::newRow("after the fade-out") << true;
+}
+
+void TestLifecycle::laterExitRequestsAreIgnored()
+{
+    QFETCH(bool, afterFadeOut);
     SettingsStore store(m_home->settingsFile());
     AppContext ctx(store, m_home->path());
     Application app(ctx);
     QSignalSpy finished(&app, &Application::finished);
     app.load();
     app.QueryUnload();
-    QTRY_VERIFY(ctx.settings.HowTM < 200); // well into the fade-out
+    if (afterFadeOut)
+        QTRY_COMPARE(finished.size(), 1);
+    else
+        QTRY_VERIFY(ctx.settings.HowTM < 200); // well into the fade-out
     app.QueryUnload();
+    app.clock().close();
     QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(!app.menuHost()->isFadingOut());
     QCOMPARE(SettingsStore(m_home->settingsFile())
                  .read(QStringLiteral("Settings"), QStringLiteral("HowTM")),
              QStringLiteral("255"));

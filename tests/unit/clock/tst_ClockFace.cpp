@@ -1,10 +1,10 @@
 #include "FakeTimeSource.h"
 #include "TempHome.h"
-#include "app/AppContext.h"
-#include "app/SettingsStore.h"
 #include "clock/ClockWindow.h"
 #include "clock/FaceGeometry.h"
 #include "clock/Placement.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
 
 #include <QFile>
 #include <QImage>

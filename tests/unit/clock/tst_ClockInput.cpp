@@ -1,7 +1,7 @@
 #include "TempHome.h"
-#include "app/AppContext.h"
-#include "app/SettingsStore.h"
 #include "clock/ClockWindow.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -31,7 +31,7 @@ private slots:
     void equalColoursGiveAFlatBody();
     void captionSitsInTheStrip();
     void storedPropertiesSkipDefaults();
-    void hhhwReadsEmpty();
+    void headerDragsTheHostWindow();
     void accessibleByCaption();
 };
 
@@ -159,12 +159,17 @@ void tst_XPContainer::storedPropertiesSkipDefaults()
     QCOMPARE(hex(loaded.HeaderLightColor()), hex(0xF7E0D3));
 }
 
-void tst_XPContainer::hhhwReadsEmpty()
+// The header drags the window given as hhhw (its top-level window), nothing before that; the
+// value written is never read back.
+void tst_XPContainer::headerDragsTheHostWindow()
 {
-    XPContainer frame;
-    QWidget host;
-    frame.setHhhw(&host);
-    QVERIFY(!frame.hhhw().isValid());
+    QWidget dialog;
+    auto *frame = new XPContainer(&dialog);
+    QCOMPARE(frame->dragWindow(), nullptr);
+    auto *panel = new QWidget(&dialog);
+    frame->setHhhw(panel);
+    QCOMPARE(frame->dragWindow(), &dialog);
+    QVERIFY(!frame->hhhw().isValid());
 }
 
 void tst_XPContainer::accessibleByCaption()

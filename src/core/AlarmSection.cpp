@@ -1,6 +1,6 @@
-#include "alarms/AlarmTable.h"
+#include "core/AlarmSection.h"
 
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 
 QStringList readAlarmValues(const SettingsStore &store)
 {

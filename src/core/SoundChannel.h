@@ -25,6 +25,8 @@ public:
     void play();
     // Stops playback; the file stays open.
     void stop();
+    // Started and neither stopped nor come to its end.
+    bool isPlaying() const;
     // Milliseconds into the sound: advances while playing, stays put once ended or stopped.
     qint64 position() const;
 

@@ -1,4 +1,4 @@
-#include "app/SettingsCodec.h"
+#include "core/SettingsCodec.h"
 
 #include <QRegularExpression>
 

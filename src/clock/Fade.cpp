@@ -1,4 +1,4 @@
-#include "app/Fade.h"
+#include "clock/Fade.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "TempHome.h"
-#include "alarms/AlarmTable.h"
-#include "app/AppContext.h"
-#include "app/SettingsCodec.h"
-#include "app/SettingsStore.h"
+#include "core/AlarmSection.h"
+#include "core/AppContext.h"
+#include "core/SettingsCodec.h"
+#include "core/SettingsStore.h"
 
 #include <QFile>
 #include <QTest>
@@ -151,21 +151,13 @@ void TestSettings::integerTexts()
 
 void TestSettings::emptyStoreGivesDefaults()
 {
-    const AppSettings &s = load().settings;
-    QVERIFY(s.canmove);
-    QVERIFY(s.ontop);
-    QVERIFY(s.PlaySound);
-    QVERIFY(s.EnableHealthHelp);
-    QVERIFY(!s.AutoRun);
-    QCOMPARE(s.Hline, 16777215);
-    QCOMPARE(s.Mline, 16777215);
-    QCOMPARE(s.Sline, 16777215);
-    QCOMPARE(s.Ks, 16777215);
-    QCOMPARE(s.HowTM, qint16(255));
-    QCOMPARE(s.BkPic, QString());
-    QCOMPARE(s.SoundFile, QStringLiteral("/opt/tolvane/sounds/msg.wav"));
-    QCOMPARE(s.frmtop, 0);
-    QCOMPARE(s.frmleft, 0);
+    AppSettings expected;
+    expected.canmove = expected.ontop = expected.PlaySound = expected.EnableHealthHelp = true;
+    expected.AutoRun = false;
+    expected.Hline = expected.Mline = expected.Sline = expected.Ks = 16777215;
+    expected.HowTM = 255;
+    expected.SoundFile = QStringLiteral("/opt/tolvane/sounds/msg.wav");
+    QVERIFY(load().settings == expected);
     QCOMPARE(m_app->alarms.AlarmTable, QString());
     QVERIFY(!QFile::exists(m_home->settingsFile())); // loading writes nothing
 }
@@ -206,23 +198,10 @@ void TestSettings::saveThenLoadRoundTrips()
     s.SoundFile = QStringLiteral("/sounds/a=b.wav");
     s.PlaySound = false;
     s.EnableHealthHelp = false;
+    s.AutoRun = true;
     const AppSettings saved = s;
     QVERIFY(SaveSettings(app));
-
-    const AppSettings &r = load().settings;
-    QCOMPARE(r.canmove, saved.canmove);
-    QCOMPARE(r.ontop, saved.ontop);
-    QCOMPARE(r.frmleft, saved.frmleft);
-    QCOMPARE(r.frmtop, saved.frmtop);
-    QCOMPARE(r.Hline, saved.Hline);
-    QCOMPARE(r.Mline, saved.Mline);
-    QCOMPARE(r.Sline, saved.Sline);
-    QCOMPARE(r.Ks, saved.Ks);
-    QCOMPARE(r.HowTM, saved.HowTM);
-    QCOMPARE(r.BkPic, saved.BkPic);
-    QCOMPARE(r.SoundFile, saved.SoundFile);
-    QCOMPARE(r.PlaySound, saved.PlaySound);
-    QCOMPARE(r.EnableHealthHelp, saved.EnableHealthHelp);
+    QVERIFY(load().settings == saved);
 
     QFile f(m_home->settingsFile());
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -1,17 +1,21 @@
-#include "app/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QMessageBox>
 
 namespace MessageBox {
 
 namespace {
-Hook g_hook = nullptr;
+Hook &testHook()
+{
+    static Hook hook;
+    return hook;
 }
+} // namespace
 
 void information(QWidget *parent, const QString &text, const QString &title)
 {
-    if (g_hook) {
-        g_hook(text, title);
+    if (const Hook &hook = testHook()) {
+        hook(text, title);
         return;
     }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
@@ -21,7 +25,7 @@ void information(QWidget *parent, const QString &text, const QString &title)
 
 void setTestHook(Hook hook)
 {
-    g_hook = hook;
+    testHook() = std::move(hook);
 }
 
 } // namespace MessageBox

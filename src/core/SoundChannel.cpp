@@ -1,4 +1,4 @@
-#include "app/SoundChannel.h"
+#include "core/SoundChannel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -157,6 +157,11 @@ void SoundChannel::stop()
     d->playing = false;
     Mix_HaltMusic();
     s_musicOwner = nullptr;
+}
+
+bool SoundChannel::isPlaying() const
+{
+    return d->music && d->playing && s_musicOwner == this && Mix_PlayingMusic();
 }
 
 qint64 SoundChannel::position() const

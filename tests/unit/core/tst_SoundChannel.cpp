@@ -1,5 +1,5 @@
 #include "WavFixture.h"
-#include "app/SoundChannel.h"
+#include "core/SoundChannel.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,8 @@
 
 class SettingsStore;
 
+// The Alarms section of the settings store, and the in-memory alarm table made from it.
+
 inline constexpr char kAlarmsSection[] = "Alarms";
 
 // The stored alarms: values "1", "2", ... of the Alarms section, each "HH:MM!message". The

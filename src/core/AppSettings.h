@@ -22,6 +22,8 @@ struct AppSettings
     QString SoundFile;
     bool PlaySound = false;
     bool EnableHealthHelp = false;
+
+    bool operator==(const AppSettings &) const = default;
 };
 
 inline constexpr char kApplicationName[] = "Tolvane";
@@ -30,7 +32,7 @@ inline constexpr char kSettingsSection[] = "Settings";
 // Reads the alarms into the alarm table, then the Settings keys into the record, then opens the
 // sound channel with the sound file.
 void LoadSettings(AppContext &app);
-// Writes every field; frmtop and frmleft take the clock window's present place. The record's
-// own frmtop and frmleft are left as they are. Returns false, leaving the stored file as it
-// was, when the store cannot be written.
+// Writes every field in one atomic write; frmtop and frmleft take the clock window's present
+// place. The record's own frmtop and frmleft are left as they are. Returns false, leaving the
+// stored file as it was, when the store cannot be written.
 bool SaveSettings(AppContext &app);

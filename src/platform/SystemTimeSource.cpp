@@ -1,10 +1,15 @@
-#include "platform/Uptime.h"
+#include "platform/SystemTimeSource.h"
 
 #include <ctime>
 
 namespace platform {
 
-qint64 uptimeMs()
+QDateTime SystemTimeSource::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+qint64 SystemTimeSource::uptimeMs() const
 {
     timespec ts{};
     if (clock_gettime(CLOCK_BOOTTIME, &ts) != 0)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+
+// The one door through which the program asks for the time of day and the uptime. The program
+// installs the system's source at start-up; tests install a fake with setCurrent(). The
+// program's timers keep their intervals either way.
+class TimeSource
+{
+public:
+    virtual ~TimeSource() = default;
+    virtual QDateTime now() const = 0;
+    // Milliseconds since the system started.
+    virtual qint64 uptimeMs() const = 0;
+
+    // The installed source; with none installed, the local wall clock and the monotonic clock.
+    static TimeSource &current();
+    // Replaces the source returned by current(); nullptr removes it. Not owned.
+    static void setCurrent(TimeSource *source);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/TimeSource.h"
+
+namespace platform {
+
+// The local wall clock, and the uptime with the time the machine slept included.
+class SystemTimeSource : public TimeSource
+{
+public:
+    QDateTime now() const override;
+    qint64 uptimeMs() const override;
+};
+
+} // namespace platform
