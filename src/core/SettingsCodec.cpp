@@ -1,5 +1,7 @@
 #include "core/SettingsCodec.h"
 
+#include "core/Rounding.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -44,8 +46,7 @@ std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max)
     const auto number = toNumber(text);
     if (!number)
         return std::nullopt;
-    // nearbyint follows the default rounding mode, round-half-to-even: 2.5 -> 2, 3.5 -> 4.
-    const double rounded = std::nearbyint(*number);
+    const double rounded = roundHalfEven(*number);
     if (rounded < double(min) || rounded > double(max))
         return std::nullopt;
     return qint64(rounded);

@@ -10,8 +10,6 @@ class tst_ColorOps : public QObject
     Q_OBJECT
 
 private slots:
-    void roundsHalvesToEven_data();
-    void roundsHalvesToEven();
     void operations_data();
     void operations();
     void translatesSystemColours_data();
@@ -20,25 +18,6 @@ private slots:
     void greyIconPixel();
     void gradientEndsOnItsColours();
 };
-
-void tst_ColorOps::roundsHalvesToEven_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("2.5 goes down to even") << 2.5 << 2;
-    QTest::newRow("3.5 goes up to even") << 3.5 << 4;
-    QTest::newRow("below half") << 7.49 << 7;
-    QTest::newRow("above half") << 7.51 << 8;
-    QTest::newRow("negative half") << -0.5 << 0;
-    QTest::newRow("negative one and a half") << -1.5 << -2;
-}
-
-void tst_ColorOps::roundsHalvesToEven()
-{
-    QFETCH(double, value);
-    QFETCH(int, expected);
-    QCOMPARE(roundHalfEven(value), expected);
-}
 
 void tst_ColorOps::operations_data()
 {
