@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -110,15 +109,15 @@ void ClockWindow::loadBackgroundPicture()
         m_label->show();
         return;
     }
-    QImageReader reader(path);
-    // Only the top-left 96 x 96 pixels ever show; a huge picture is not decoded whole.
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > face::kSizePx || size.height() > face::kSizePx))
-        reader.setClipRect(QRect(0, 0, face::kSizePx, face::kSizePx));
-    const QImage image = reader.read();
+    const QImage image = facepaint::readPicture(path);
     if (image.isNull())
         return; // not a picture: the previous one stays
-    m_picture = image;
+    setPicture(image);
+}
+
+void ClockWindow::setPicture(const QImage &picture)
+{
+    m_picture = picture;
     buildFace();
 }
 

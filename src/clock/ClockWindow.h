@@ -28,6 +28,9 @@ public:
     void buildFace();
     // The clock tick: tickStarted() (the alarm check) first, then the hands.
     void Timer1_Timer();
+    // The picture the face shows; setPicture() redraws the face with another one.
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
     // The background picture from BkPic. A file that does not exist shows Label1; a file that
     // is not a picture changes nothing.
     void loadBackgroundPicture();

@@ -1,5 +1,6 @@
 #include "clock/FacePainter.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace facepaint {
@@ -16,6 +17,16 @@ QImage defaultPicture()
         p.drawRect(i, i, face::kSizePx - 1 - 2 * i, face::kSizePx - 1 - 2 * i);
     }
     return image;
+}
+
+QImage readPicture(const QString &path)
+{
+    QImageReader reader(path);
+    // Only the top-left 96 x 96 pixels ever show; a huge picture is not decoded whole.
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > face::kSizePx || size.height() > face::kSizePx))
+        reader.setClipRect(QRect(0, 0, face::kSizePx, face::kSizePx));
+    return reader.read();
 }
 
 namespace {

@@ -23,6 +23,10 @@ struct Colours
 // lighter rim, made here.
 QImage defaultPicture();
 
+// The picture in a file as the face shows it: its top-left 96 x 96 pixels at most. Null when the
+// file cannot be read as a picture.
+QImage readPicture(const QString &path);
+
 // The static face: `background` fills the window, `picture` is drawn at the top-left at its own
 // size (not scaled), then the white outline and the twelve tick marks.
 QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks);

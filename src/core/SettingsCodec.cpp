@@ -68,4 +68,18 @@ std::optional<qint32> toInt32(const QString &text)
     return std::nullopt;
 }
 
+double leadingNumber(const QString &text)
+{
+    static const QRegularExpression leading(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
+    // Compatibility folding turns full-width digits and signs into their ASCII forms.
+    const QString folded = text.normalized(QString::NormalizationForm_KC);
+    const QRegularExpressionMatch match = leading.match(folded);
+    if (!match.hasMatch())
+        return 0;
+    bool ok = false;
+    const double value = match.captured(0).trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
 } // namespace SettingsCodec

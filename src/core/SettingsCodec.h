@@ -18,4 +18,9 @@ std::optional<qint64> toInteger(const QString &text, qint64 min, qint64 max);
 std::optional<qint16> toInt16(const QString &text);
 std::optional<qint32> toInt32(const QString &text);
 
+// The number a text begins with, as a person typed it: blanks, a sign, digits with a decimal
+// point and an exponent, read as far as they make a number; full-width digits count as digits.
+// A text that begins with no number reads as 0 ("", "abc", "-").
+double leadingNumber(const QString &text);
+
 } // namespace SettingsCodec

@@ -1,0 +1,122 @@
+#include "shell/AboutWindow.h"
+
+#include "core/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+const QString AboutWindow::kAuthorNotice =
+    QStringLiteral("本软件由Tolvane开发组开发，版权归开发组所有。未经许可，任何人不得修改本软件。");
+const QString AboutWindow::kRightsNotice = QStringLiteral("版权所有 © 2026 Tolvane开发组");
+
+namespace {
+
+// A label that reports a left click released over it.
+class ClickLabel : public QLabel
+{
+public:
+    ClickLabel(QWidget *parent, std::function<void()> onClick)
+        : QLabel(parent), m_onClick(std::move(onClick))
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
+    : FramedWindow(QStringLiteral("frmAbout"), QStringLiteral("关于 Dialora"), 4020, 2250, parent,
+                   Qt::Tool)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    frame()->setCaption(QStringLiteral("关于 Korvel电脑闹钟"));
+
+    auto *image = new ClickLabel(frame(), [this] { Image1_Click(); });
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(ProgramIcon::pixmap(32));
+    image->setGeometry(twipsRect(210, 585, 480, 480));
+
+    m_label1 = makeLabel(frame(), QStringLiteral("Label1"), QString(), 870, 570, 2925, 660);
+    m_label1->setWordWrap(true);
+    m_label3 = makeLabel(frame(), QStringLiteral("Label3"), QString(), 870, 1260, 2925, 210);
+
+    m_label2 = new ClickLabel(frame(), [this] { Label2_Click(); });
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label2->setTextFormat(Qt::PlainText);
+    m_label2->setAttribute(Qt::WA_TranslucentBackground);
+    m_label2->setFont(Fonts::songtiFont(true));
+    m_label2->setGeometry(twipsRect(870, 1530, 2685, 255));
+    m_label2->setText(QStringLiteral("网站支持 ") + homePage);
+    QPalette blue = m_label2->palette();
+    blue.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
+    m_label2->setPalette(blue);
+    m_label2->setEnabled(!homePage.isEmpty());
+    if (!homePage.isEmpty())
+        m_label2->setCursor(Qt::PointingHandCursor);
+
+    connect(makeButton(frame(), QStringLiteral("isButton1"), QStringLiteral("确定"), 1410, 1800,
+                       1050, 330),
+            &isButton::Click, this, &AboutWindow::isButton1_Click);
+
+    // Every key typed anywhere in the window reaches the window first.
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    m_label1->setText(kAuthorNotice);
+    m_label3->setText(kRightsNotice);
+}
+
+void AboutWindow::Image1_Click()
+{
+    ++m_clickCount;
+    if (m_clickCount > 9 && m_keyBuffer.contains(QLatin1String("wobtrisk"))) {
+        frame()->ShowAbout();
+        m_clickCount = 0;
+        m_keyBuffer.clear();
+    }
+}
+
+void AboutWindow::Label2_Click()
+{
+    emit homePageRequested();
+}
+
+void AboutWindow::isButton1_Click()
+{
+    close();
+}
+
+void AboutWindow::Form_KeyPress(const QString &typed)
+{
+    m_keyBuffer += typed;
+}
+
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A key goes to the focus widget first and is then handed up through its parents, which
+    // would see it again: it is counted once, where it arrives first.
+    if (event->type() == QEvent::KeyPress) {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *first = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
+        if (watched == first)
+            Form_KeyPress(static_cast<QKeyEvent *>(event)->text());
+    }
+    return FramedWindow::eventFilter(watched, event);
+}

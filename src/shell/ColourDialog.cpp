@@ -1,0 +1,69 @@
+#include "shell/ColourDialog.h"
+
+#include "clock/ClockWindow.h"
+#include "core/AppContext.h"
+#include "core/Twips.h"
+#include "widgets/ColorPicker.h"
+#include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
+
+#include <QLabel>
+
+namespace {
+
+struct Row
+{
+    const char *label;
+    int labelLeft, labelTop, pickerTop;
+    qint32 AppSettings::*field;
+};
+
+// In the order OK reads them back.
+constexpr Row kRows[] = {
+    {"时针:", 495, 555, 510, &AppSettings::Hline},
+    {"分针:", 480, 915, 870, &AppSettings::Mline},
+    {"秒针:", 480, 1290, 1245, &AppSettings::Sline},
+    {"刻度:", 480, 1665, 1635, &AppSettings::Ks},
+};
+
+} // namespace
+
+ColourDialog::ColourDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
+    : FramedWindow(QStringLiteral("frmCClr"), QStringLiteral("颜色选择"), 4365, 2640, parent),
+      m_app(app), m_clock(clock)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < 4; ++i) {
+        const Row &row = kRows[i];
+        const QString label = QString::fromUtf8(row.label);
+        QLabel *caption = makeLabel(frame(), QStringLiteral("Label%1").arg(i + 1), label,
+                                    row.labelLeft, row.labelTop, 495, 375);
+        auto *picker = new ColorPicker(frame());
+        picker->setObjectName(QStringLiteral("ColorPicker%1").arg(i + 1));
+        picker->setGeometry(twipsRect(1215, row.pickerTop, 2175, 285));
+        picker->setAccessibleName(label.chopped(1));
+        picker->setColor(ColorOps::translateColor(OleColor(m_app.settings.*row.field), palette()));
+        caption->setBuddy(picker);
+        m_pickers[std::size_t(i)] = picker;
+    }
+    connect(
+        makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"), 570, 2115, 1125, 330),
+        &isButton::Click, this, &ColourDialog::isButton1_Click);
+    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"), 2085, 2115, 1125,
+                       330),
+            &isButton::Click, this, &ColourDialog::isButton2_Click);
+}
+
+void ColourDialog::isButton1_Click()
+{
+    for (int i = 0; i < 4; ++i)
+        m_app.settings.*kRows[i].field = qint32(m_pickers[std::size_t(i)]->Color());
+    SaveSettings(m_app);
+    m_clock.RefreshA();
+    close();
+}
+
+void ColourDialog::isButton2_Click()
+{
+    close();
+}

@@ -1,0 +1,194 @@
+#include "shell/ConfigDialog.h"
+
+#include "clock/ClockWindow.h"
+#include "clock/FacePainter.h"
+#include "core/AppContext.h"
+#include "core/Rounding.h"
+#include "core/SettingsCodec.h"
+#include "core/Twips.h"
+#include "shell/ConfigPictures.h"
+#include "widgets/MessageBox.h"
+#include "widgets/XPContainer.h"
+#include "widgets/XpCheckBox.h"
+#include "widgets/isButton.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+const QString ConfigDialog::kRangeMessage = QStringLiteral("透明度为0-255。");
+
+namespace {
+
+constexpr OleColor kUpperBody = 0xFCF4EF; // the frame's body colour near its top
+constexpr OleColor kLowerBody = 0xFAE8DC; // and near its bottom
+
+QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &pixmap, int left, int top)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setPixmap(pixmap);
+    image->setGeometry(twipsRect(left, top, 240, 240));
+    return image;
+}
+
+} // namespace
+
+ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
+    : FramedWindow(QStringLiteral("frmConfig"), QStringLiteral("时钟设置"), 4485, 4005, parent),
+      m_app(app), m_clock(clock)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    XPContainer *face = frame();
+
+    m_ifcanmove = makeCheckBox(face, QStringLiteral("ifcanmove"), kUpperBody, 240, 555, 1335, 255);
+    m_ifontop = makeCheckBox(face, QStringLiteral("ifontop"), kUpperBody, 240, 825, 1335, 375);
+
+    m_picture1 = new QLabel(face);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setFrameShape(QFrame::Box);
+    m_picture1->setLineWidth(1);
+    m_picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture1->setAutoFillBackground(true);
+    m_picture1->setGeometry(twipsRect(2520, 465, 1470, 1470));
+
+    makeLabel(face, QStringLiteral("Label6"), QStringLiteral("透明度:"), 240, 1350, 1095, 255);
+    m_text2 = makeTextBox(face, QStringLiteral("Text2"), 990, 1320, 840, 270);
+    m_text2->setMaxLength(3);
+    m_text2->setAccessibleName(QStringLiteral("透明度"));
+    selectAllOnFocus(m_text2);
+
+    makePicture(face, QStringLiteral("Image3"), configpictures::picture(), 240, 1680);
+    makeLabel(face, QStringLiteral("Label5"), QStringLiteral("背景图片:"), 540, 1725, 1095, 255);
+    m_text1 = makeTextBox(face, QStringLiteral("Text1"), 180, 2040, 3375, 270);
+    m_text1->setAccessibleName(QStringLiteral("背景图片"));
+    selectAllOnFocus(m_text1);
+    connect(
+        makeButton(face, QStringLiteral("isButton3"), QStringLiteral("..."), 3585, 2025, 375, 315),
+        &isButton::Click, this, &ConfigDialog::isButton3_Click);
+
+    makePicture(face, QStringLiteral("Image4"), configpictures::sound(), 240, 2400);
+    makeLabel(face, QStringLiteral("Label1"), QStringLiteral("闹钟声音:"), 555, 2415, 1095, 255);
+    m_text3 = makeTextBox(face, QStringLiteral("Text3"), 180, 2670, 3375, 270);
+    m_text3->setAccessibleName(QStringLiteral("闹钟声音"));
+    connect(
+        makeButton(face, QStringLiteral("isButton4"), QStringLiteral("..."), 3585, 2655, 375, 315),
+        &isButton::Click, this, &ConfigDialog::isButton4_Click);
+    isButton *test =
+        makeButton(face, QStringLiteral("isButton5"), QStringLiteral(" "), 3975, 2655, 375, 315);
+    test->setIcon(configpictures::speaker());
+    test->setAccessibleName(QStringLiteral("试听"));
+    connect(test, &isButton::Click, this, &ConfigDialog::isButton5_Click);
+
+    m_ifPlay = makeCheckBox(face, QStringLiteral("ifPlay"), kLowerBody, 585, 3060, 1335, 255);
+    m_ifenhhlp = makeCheckBox(face, QStringLiteral("ifenhhlp"), kLowerBody, 2370, 3060, 1335, 255);
+
+    // OK and Cancel sit on the window itself, over the frame.
+    connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"), 1590, 3435, 1125,
+                       330),
+            &isButton::Click, this, &ConfigDialog::isButton1_Click);
+    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"), 2850, 3450, 1125,
+                       330),
+            &isButton::Click, this, &ConfigDialog::isButton2_Click);
+
+    load();
+}
+
+void ConfigDialog::load()
+{
+    const AppSettings &s = m_app.settings;
+    m_ifcanmove->setCaption(QStringLiteral("可以移动"));
+    m_ifontop->setCaption(QStringLiteral("置顶显示"));
+    m_ifPlay->setCaption(QStringLiteral("开启闹钟声音"));
+    m_ifenhhlp->setCaption(QStringLiteral("开启健康提醒"));
+    m_ifcanmove->setValue(s.canmove ? 1 : 0);
+    m_ifontop->setValue(s.ontop ? 1 : 0);
+    m_ifPlay->setValue(s.PlaySound ? 1 : 0);
+    m_ifenhhlp->setValue(s.EnableHealthHelp ? 1 : 0);
+    m_text1->setText(s.BkPic);
+    m_text2->setText(QString::number(s.HowTM));
+    m_text3->setText(s.SoundFile);
+    setPreview(m_clock.picture());
+}
+
+void ConfigDialog::setPreview(const QImage &picture)
+{
+    m_preview = picture;
+    m_picture1->setPixmap(QPixmap::fromImage(picture));
+}
+
+void ConfigDialog::isButton1_Click()
+{
+    // The transparency is read as far as it makes a number, as typed; only its range is refused.
+    const double alpha = SettingsCodec::leadingNumber(m_text2->text());
+    if (alpha > 255 || alpha < 0) {
+        MessageBox::information(this, kRangeMessage, QStringLiteral("提示"));
+        return;
+    }
+    AppSettings &s = m_app.settings;
+    s.canmove = m_ifcanmove->Value() != 0;
+    s.ontop = m_ifontop->Value() != 0;
+    s.PlaySound = m_ifPlay->Value() != 0;
+    s.EnableHealthHelp = m_ifenhhlp->Value() != 0;
+    m_clock.setPicture(m_preview);
+    s.BkPic = m_text1->text();
+    s.HowTM = qint16(roundHalfEven(alpha));
+    s.SoundFile = m_text3->text();
+    SaveSettings(m_app);
+    m_clock.RefreshA();
+    close();
+}
+
+void ConfigDialog::isButton2_Click()
+{
+    close();
+    m_app.sound.stop();
+}
+
+void ConfigDialog::isButton3_Click()
+{
+    browse(m_app.programFolder + QLatin1String("/graph/"), m_text1, true);
+}
+
+void ConfigDialog::isButton4_Click()
+{
+    browse(m_app.programFolder + QLatin1String("/sounds"), m_text3, false);
+}
+
+void ConfigDialog::isButton5_Click()
+{
+    m_app.sound.close();
+    m_app.sound.open(m_text3->text());
+    m_app.sound.play();
+}
+
+QFileDialog *ConfigDialog::fileDialog() const
+{
+    return findChild<QFileDialog *>();
+}
+
+void ConfigDialog::browse(const QString &folder, QLineEdit *target, bool isPicture)
+{
+    // One dialog at a time; it stays modal to this window without blocking the program.
+    if (QFileDialog *open = fileDialog(); open && open->isVisible()) {
+        open->raise();
+        return;
+    }
+    auto *dialog = new QFileDialog(this, QString(), folder, QStringLiteral("*"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // A cancelled dialog changes nothing.
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this, target, isPicture](const QString &file) {
+                if (file.isEmpty())
+                    return;
+                target->setText(file);
+                if (!isPicture)
+                    return;
+                const QImage picture = facepaint::readPicture(file);
+                if (!picture.isNull())
+                    setPreview(picture);
+            });
+    dialog->open();
+}

@@ -1,0 +1,95 @@
+#include "shell/HelpText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace helptext {
+
+QString builtIn()
+{
+    static const char *const kLines[] = {
+        "欢迎使用Tolvane !",
+        "",
+        "运行平台：Win2k/xp 或更高版本",
+        "",
+        "软件简介:",
+        "    本软件为在电脑前常常忘记时间的学生们设计。时钟外观漂亮，透明度和背景",
+        "图片都可以自己设置，启动时淡入、退出时淡出。",
+        "    软件带有闹钟，到时播放您自己选择的声音；最重要的是内置了健康提醒，在",
+        "深夜或连续长时间使用电脑后，提醒您注意休息。",
+        "",
+        "软件使用说明:",
+        "在时钟或托盘图标上单击右键，弹出菜单：",
+        "┌移动\t\t允许或禁止用鼠标拖动时钟",
+        "├置顶\t\t时钟总在最前；取消后时钟嵌在桌面上",
+        "├提醒─┬定制提醒\t\t添加、修改、删除闹钟",
+        "│\t└开启健康提醒\t开启后，助手会在连续运行3小时候后",
+        "│\t\t\t或在23:00-5:00您仍在工作时提醒您休息",
+        "├设置─┬时钟设置\t\t设置是否移动、置顶、背景图片、透明度和闹钟声音",
+        "│\t│\t\t背景图片支持*.bmp,*.gif,*.jpg",
+        "│\t│\t\t透明度取0-255值，0最透明，255不透明",
+        "│\t│\t\t闹钟声音支持mp3和wav文件",
+        "│\t┼颜色选择\t\t设置时针、分针、秒针和刻度的颜色",
+        "│\t├修改系统时间\t打开系统的日期和时间设置",
+        "│\t└随系统加载\t\t开机后自动运行本软件",
+        "├背景选择\t\t更换时钟的背景图片，推荐大小96x96",
+        "│\t\t\t菜单列出程序目录\"\\graph\\\"文件夹中的所有bmp文件",
+        "├帮助\t\t\t显示本帮助",
+        "├关于\t\t\t显示软件的版本和版权信息",
+        "└退出\t\t\t淡出并退出程序",
+        "",
+        "双击时钟打开闹钟设置；单击时钟可以让正在响的闹钟不再弹出。",
+        "闹钟窗口中的声音会一直循环播放，直到您关闭它。",
+        "",
+        "祝您使用愉快！",
+    };
+    QString text;
+    for (const char *line : kLines)
+        text += QString::fromUtf8(line) + QLatin1String("\r\n");
+    return text;
+}
+
+QString fromFileBytes(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        QStringDecoder gb18030("GB18030");
+        decoded = gb18030.isValid() ? gb18030.decode(bytes) : QString::fromLatin1(bytes);
+    }
+    // A byte order mark is not part of the first line.
+    if (decoded.startsWith(QChar(0xFEFF)))
+        decoded.remove(0, 1);
+
+    QString text;
+    text.reserve(decoded.size() + decoded.size() / 16);
+    qsizetype start = 0;
+    const qsizetype size = decoded.size();
+    while (start < size) {
+        qsizetype end = start;
+        while (end < size && decoded.at(end) != QLatin1Char('\r') &&
+               decoded.at(end) != QLatin1Char('\n'))
+            ++end;
+        text += QLatin1String("\r\n");
+        text += QStringView(decoded).mid(start, end - start);
+        if (end < size && decoded.at(end) == QLatin1Char('\r') && end + 1 < size &&
+            decoded.at(end + 1) == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+    }
+    return text;
+}
+
+FileText readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {QString(), QStringLiteral("找不到文件：%1").arg(QFileInfo(path).fileName())};
+    if (!file.open(QIODevice::ReadOnly))
+        return {QString(), QStringLiteral("无法读取文件：%1（%2）")
+                               .arg(QFileInfo(path).fileName(), file.errorString())};
+    return {fromFileBytes(file.readAll()), QString()};
+}
+
+} // namespace helptext

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "widgets/ColorOps.h"
+
+#include <QAbstractButton>
+
+class QColorDialog;
+
+// A flat swatch that shows one colour; a click opens the colour dialog on it, and the colour
+// chosen there becomes the swatch's. Colours are 0x00BBGGRR values.
+class ColorPicker : public QAbstractButton
+{
+    Q_OBJECT
+    Q_PROPERTY(quint32 Color READ Color WRITE setColor NOTIFY colorChanged)
+
+public:
+    explicit ColorPicker(QWidget *parent = nullptr);
+
+    OleColor Color() const { return m_color; }
+    void setColor(OleColor color);
+
+    // The colour dialog while it is open.
+    QColorDialog *dialog() const { return m_dialog; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void colorChanged(OleColor color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void openDialog();
+
+    OleColor m_color = 0;
+    QColorDialog *m_dialog = nullptr;
+};

@@ -1,0 +1,119 @@
+#include "FakeTimeSource.h"
+#include "TempHome.h"
+#include "app/Application.h"
+#include "clock/ClockWindow.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
+#include "shell/ColourDialog.h"
+#include "widgets/ColorPicker.h"
+
+#include <QColorDialog>
+#include <QPointer>
+#include <QTest>
+
+// The colour dialog: the pickers show the four colours, a colour chosen in a picker's dialog
+// reaches the clock and the store only through OK.
+class TestColourDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheFourColours();
+    void chosenColourReachesTheClockOnOk_data();
+    void chosenColourReachesTheClockOnOk();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeTimeSource> m_time;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<Application> m_program;
+};
+
+void TestColourDialog::init()
+{
+    m_home = std::make_unique<TempHome>();
+    // The second hand of 12:00:15 points right, across the face's middle row.
+    m_time = std::make_unique<FakeTimeSource>(QDateTime(QDate(2026, 1, 5), QTime(12, 0, 15)));
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    m_program = std::make_unique<Application>(*m_app);
+    m_program->load();
+}
+
+void TestColourDialog::cleanup()
+{
+    m_program.reset();
+    m_app.reset();
+    m_store.reset();
+    m_time.reset();
+    m_home.reset();
+}
+
+void TestColourDialog::showsTheFourColours()
+{
+    ColourDialog first(*m_app, m_program->clock());
+    QCOMPARE(first.size(), QSize(291, 176));
+    QCOMPARE(first.windowTitle(), QStringLiteral("颜色选择"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(first.picker(i)->Color(), 0xFFFFFFu); // a first run: all white
+
+    m_app->settings.Hline = 0x0000FF;
+    m_app->settings.Mline = 0x00FF00;
+    m_app->settings.Sline = 0xFF0000;
+    m_app->settings.Ks = 0x123456;
+    ColourDialog again(*m_app, m_program->clock());
+    QCOMPARE(again.picker(0)->Color(), 0x0000FFu);
+    QCOMPARE(again.picker(1)->Color(), 0x00FF00u);
+    QCOMPARE(again.picker(2)->Color(), 0xFF0000u);
+    QCOMPARE(again.picker(3)->Color(), 0x123456u);
+}
+
+void TestColourDialog::chosenColourReachesTheClockOnOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestColourDialog::chosenColourReachesTheClockOnOk()
+{
+    QFETCH(bool, ok);
+    QPointer<ColourDialog> dialog = new ColourDialog(*m_app, m_program->clock());
+    dialog->show();
+    ColorPicker *second = dialog->picker(2);
+    QTest::mouseClick(second, Qt::LeftButton);
+    QColorDialog *chooser = second->dialog();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->currentColor(), QColor(Qt::white));
+    chooser->setCurrentColor(QColor(0, 0, 255)); // blue: 0xFF0000 as stored
+    chooser->accept();
+    QCOMPARE(second->Color(), 0xFF0000u);
+    QCOMPARE(m_app->settings.Sline, 16777215); // not stored before OK
+
+    if (ok)
+        dialog->isButton1_Click();
+    else
+        dialog->isButton2_Click();
+    QTRY_VERIFY(!dialog);
+
+    const QString stored = SettingsStore(m_home->settingsFile())
+                               .read(QStringLiteral("Settings"), QStringLiteral("Sline"));
+    const QColor secondHand = m_program->clock().renderFace().pixelColor(48 + 30, 48);
+    if (ok) {
+        QVERIFY2(secondHand.blue() > secondHand.red() + 60, qPrintable(secondHand.name()));
+        QCOMPARE(m_app->settings.Sline, 0xFF0000);
+        QCOMPARE(stored, QStringLiteral("16711680"));
+        QCOMPARE(m_app->settings.Hline, 16777215); // the others as they were
+    } else {
+        QCOMPARE(m_app->settings.Sline, 16777215);
+        QCOMPARE(stored, QString());
+        QVERIFY2(qAbs(secondHand.blue() - secondHand.red()) < 20, qPrintable(secondHand.name()));
+    }
+}
+
+QTEST_MAIN(TestColourDialog)
+#include "tst_ColourDialog.moc"

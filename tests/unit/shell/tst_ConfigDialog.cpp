@@ -1,0 +1,279 @@
+#include "MessageRecorder.h"
+#include "TempHome.h"
+#include "WavFixture.h"
+#include "app/Application.h"
+#include "clock/ClockWindow.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
+#include "shell/ConfigDialog.h"
+#include "widgets/XpCheckBox.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+// The clock settings dialog against a running program: what it shows, what OK stores and
+// rebuilds, the transparency rule, the browse buttons and the sound test.
+class TestConfigDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheSettings();
+    void transparency_data();
+    void transparency();
+    void okStoresEverythingAndRebuildsTheClock();
+    void cancelStoresNothingAndStopsTheTestSound();
+    void browsePicture_data();
+    void browsePicture();
+    void browseSoundStartsInTheSoundsFolder();
+    void textBoxesSelectAllOnFocus();
+
+private:
+    QLineEdit *box(const char *name) const;
+    XpCheckBox *check(const char *name) const;
+    QString stored(const char *key) const;
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<Application> m_program;
+    QPointer<ConfigDialog> m_dialog;
+};
+
+void TestConfigDialog::init()
+{
+    m_home = std::make_unique<TempHome>();
+    QDir(m_home->path()).mkpath(QStringLiteral("graph"));
+    QDir(m_home->path()).mkpath(QStringLiteral("sounds"));
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    m_program = std::make_unique<Application>(*m_app);
+    m_program->load();
+    m_dialog = new ConfigDialog(*m_app, m_program->clock());
+    m_dialog->show();
+}
+
+void TestConfigDialog::cleanup()
+{
+    delete m_dialog;
+    m_program.reset();
+    m_app.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+QLineEdit *TestConfigDialog::box(const char *name) const
+{
+    return m_dialog->findChild<QLineEdit *>(QLatin1String(name));
+}
+
+XpCheckBox *TestConfigDialog::check(const char *name) const
+{
+    return m_dialog->findChild<XpCheckBox *>(QLatin1String(name));
+}
+
+QString TestConfigDialog::stored(const char *key) const
+{
+    return SettingsStore(m_home->settingsFile())
+        .read(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("(absent)"));
+}
+
+void TestConfigDialog::showsTheSettings()
+{
+    m_app->settings.canmove = false;
+    m_app->settings.HowTM = 200;
+    m_app->settings.BkPic = QStringLiteral("/a b/蓝.bmp");
+    delete m_dialog;
+    m_dialog = new ConfigDialog(*m_app, m_program->clock());
+
+    QCOMPARE(m_dialog->size(), QSize(299, 267));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("时钟设置"));
+    QCOMPARE(check("ifcanmove")->Value(), 0);
+    QCOMPARE(check("ifontop")->Value(), 1);
+    QCOMPARE(check("ifPlay")->Value(), 1);
+    QCOMPARE(check("ifenhhlp")->Value(), 1);
+    QCOMPARE(check("ifenhhlp")->Caption(), QStringLiteral("开启健康提醒"));
+    QCOMPARE(box("Text2")->text(), QStringLiteral("200"));
+    QCOMPARE(box("Text1")->text(), QStringLiteral("/a b/蓝.bmp"));
+    QCOMPARE(box("Text3")->text(), m_home->path() + QLatin1String("/sounds/msg.wav"));
+    QCOMPARE(box("Text2")->maxLength(), 3);
+    // The preview is the clock's own picture.
+    const QImage preview =
+        m_dialog->findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().toImage();
+    QCOMPARE(preview.convertToFormat(QImage::Format_RGB32),
+             m_program->clock().picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestConfigDialog::transparency_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("howTM"); // -1: refused with the message
+    QTest::newRow("256 is refused") << "256" << -1;
+    QTest::newRow("255") << "255" << 255;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("-5 is refused") << "-5" << -1;
+    QTest::newRow("2.5 halves to 2") << "2.5" << 2;
+    QTest::newRow("3.5 halves to 4") << "3.5" << 4;
+    QTest::newRow("empty reads 0") << "" << 0;
+    QTest::newRow("letters read 0") << "abc" << 0;
+    QTest::newRow("leading number of 12a") << "12a" << 12;
+    QTest::newRow("-0") << "-0" << 0;
+    QTest::newRow("1e3 is a thousand") << "1e3" << -1;
+    QTest::newRow("full-width 255") << "２５５" << 255;
+    QTest::newRow("long text keeps three characters") << "99999999999" << -1;
+}
+
+void TestConfigDialog::transparency()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, howTM);
+    MessageRecorder messages;
+    const AppSettings before = m_app->settings;
+    box("Text2")->setText(typed);
+    m_dialog->isButton1_Click();
+    if (howTM < 0) {
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].text, QStringLiteral("透明度为0-255。"));
+        QCOMPARE(messages.messages[0].title, QStringLiteral("提示"));
+        QVERIFY(m_dialog && m_dialog->isVisible()); // stays open with the edits
+        QVERIFY(m_app->settings == before);
+        QCOMPARE(stored("HowTM"), QStringLiteral("(absent)"));
+    } else {
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(m_app->settings.HowTM, qint16(howTM));
+        QCOMPARE(stored("HowTM"), QString::number(howTM));
+        QTRY_VERIFY(!m_dialog);
+    }
+}
+
+void TestConfigDialog::okStoresEverythingAndRebuildsTheClock()
+{
+    check("ifcanmove")->setValue(0);
+    check("ifontop")->setValue(0);
+    check("ifPlay")->setValue(0);
+    check("ifenhhlp")->setValue(0);
+    box("Text2")->setText(QStringLiteral("128"));
+    box("Text1")->setText(QStringLiteral("/nowhere/pic.bmp"));
+    box("Text3")->setText(QStringLiteral("/nowhere/\"q\" 声.wav"));
+    m_dialog->isButton1_Click();
+    QTRY_VERIFY(!m_dialog);
+
+    QCOMPARE(stored("canmove"), QStringLiteral("False"));
+    QCOMPARE(stored("ontop"), QStringLiteral("False"));
+    QCOMPARE(stored("PlaySound"), QStringLiteral("False"));
+    QCOMPARE(stored("EnableHealthHelp"), QStringLiteral("False"));
+    QCOMPARE(stored("HowTM"), QStringLiteral("128"));
+    QCOMPARE(stored("BkPic"), QStringLiteral("/nowhere/pic.bmp"));
+    QCOMPARE(stored("SoundFile"), QStringLiteral("/nowhere/\"q\" 声.wav"));
+    // Rebuilt: beneath the other windows, fading in again to the new alpha, and the missing
+    // picture shows the file-not-found label.
+    ClockWindow &clock = m_program->clock();
+    QVERIFY(clock.windowFlags() & Qt::WindowStaysOnBottomHint);
+    QTRY_COMPARE(clock.alpha(), 128);
+    QVERIFY(clock.label()->isVisible());
+}
+
+void TestConfigDialog::cancelStoresNothingAndStopsTheTestSound()
+{
+    const QString wav = m_home->path() + QLatin1String("/sounds/test.wav");
+    QVERIFY(writeFile(wav, wavBytes(2000)));
+    box("Text3")->setText(wav);
+    box("Text2")->setText(QStringLiteral("7"));
+    m_dialog->isButton5_Click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() > 0, 3000);
+    QVERIFY(m_app->sound.isPlaying());
+    const AppSettings before = m_app->settings;
+
+    m_dialog->isButton2_Click();
+    QVERIFY(!m_app->sound.isPlaying());
+    QVERIFY(m_app->sound.isOpen()); // the channel stays open on the tested file
+    QTRY_VERIFY(!m_dialog);
+    QVERIFY(m_app->settings == before);
+    QVERIFY(!QFile::exists(m_home->settingsFile()));
+}
+
+void TestConfigDialog::browsePicture_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("isPicture");
+    QTest::newRow("a picture") << "graph/红 色.png" << true;
+    QTest::newRow("not a picture") << "graph/notes.bmp" << false;
+}
+
+void TestConfigDialog::browsePicture()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, isPicture);
+    const QString path = m_home->path() + QLatin1Char('/') + file;
+    if (isPicture) {
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(path));
+    } else {
+        QVERIFY(writeFile(path, "not a picture"));
+    }
+    auto *preview = m_dialog->findChild<QLabel *>(QStringLiteral("Picture1"));
+    const QImage before = preview->pixmap().toImage();
+
+    // Cancelled: nothing changes.
+    m_dialog->isButton3_Click();
+    QFileDialog *dialog = m_dialog->fileDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(),
+             QDir(m_home->path() + QLatin1String("/graph")).canonicalPath());
+    dialog->reject();
+    QCOMPARE(box("Text1")->text(), QString());
+
+    m_dialog->isButton3_Click();
+    dialog = m_dialog->fileDialog();
+    QVERIFY(dialog);
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+    QCOMPARE(box("Text1")->text(), path);
+    const QImage after = preview->pixmap().toImage();
+    if (isPicture)
+        QCOMPARE(after.pixelColor(5, 5), QColor(Qt::red));
+    else
+        QCOMPARE(after, before);
+    QCOMPARE(m_app->settings.BkPic, QString()); // only OK stores it
+}
+
+void TestConfigDialog::browseSoundStartsInTheSoundsFolder()
+{
+    const QString path = m_home->path() + QLatin1String("/sounds/bell.ogg");
+    QVERIFY(writeFile(path, "x"));
+    m_dialog->isButton4_Click();
+    QFileDialog *dialog = m_dialog->fileDialog();
+    QVERIFY(dialog);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(),
+             QDir(m_home->path() + QLatin1String("/sounds")).canonicalPath());
+    dialog->selectFile(path);
+    static_cast<QDialog *>(dialog)->accept();
+    QCOMPARE(box("Text3")->text(), path);
+}
+
+void TestConfigDialog::textBoxesSelectAllOnFocus()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    for (const char *name : {"Text1", "Text2"}) {
+        QLineEdit *edit = box(name);
+        edit->setText(QStringLiteral("128"));
+        edit->deselect();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+        QTRY_COMPARE(edit->selectedText(), QStringLiteral("128"));
+    }
+    // The sound path has no such rule.
+    QLineEdit *sound = box("Text3");
+    QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(4, sound->height() / 2));
+    QCoreApplication::processEvents(); // where the other boxes select
+    QCOMPARE(sound->selectedText(), QString());
+}
+
+QTEST_MAIN(TestConfigDialog)
+#include "tst_ConfigDialog.moc"
