@@ -1,11 +1,14 @@
+#include "MessageRecorder.h"
 #include "TempHome.h"
 #include "WavFixture.h"
 #include "shell/HelpText.h"
+#include "shell/HelpWindow.h"
 
+#include <QPointer>
 #include <QStringEncoder>
 #include <QTest>
 
-// The help text: the built-in one and what a help.txt turns into.
+// The help window and its text: the built-in one and what a help.txt turns into.
 class TestHelpWindow : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,9 @@ private slots:
     void fileText_data();
     void fileText();
     void unreadableFiles();
+    void windowShowsTheFile();
+    void windowReportsAMissingFile();
+    void headerPicturesMinimiseAndClose();
 };
 
 void TestHelpWindow::builtInText()
@@ -71,5 +77,39 @@ void TestHelpWindow::unreadableFiles()
     QVERIFY(!folder.error.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestHelpWindow)
+void TestHelpWindow::windowShowsTheFile()
+{
+    TempHome home;
+    QVERIFY(writeFile(home.path() + QLatin1String("/help.txt"), "A\r\nB\r\n"));
+    MessageRecorder messages;
+    HelpWindow help(home.path());
+    QCOMPARE(help.size(), QSize(685, 493));
+    QCOMPARE(help.text(), QStringLiteral("\nA\nB")); // an empty first line, then A and B
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TestHelpWindow::windowReportsAMissingFile()
+{
+    TempHome home;
+    MessageRecorder messages;
+    HelpWindow help(home.path());
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages[0].title, QStringLiteral("Tolvane"));
+    QVERIFY(messages.messages[0].text.contains(QLatin1String("help.txt")));
+    QCOMPARE(help.text(), helptext::builtIn().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void TestHelpWindow::headerPicturesMinimiseAndClose()
+{
+    TempHome home;
+    MessageRecorder messages;
+    QPointer<HelpWindow> help = new HelpWindow(home.path());
+    help->show();
+    QTest::mouseClick(help->findChild<QWidget *>(QStringLiteral("Picture1")), Qt::LeftButton);
+    QVERIFY(help->windowState() & Qt::WindowMinimized);
+    QTest::mouseClick(help->findChild<QWidget *>(QStringLiteral("isButton1")), Qt::LeftButton);
+    QTRY_VERIFY(!help);
+}
+
+QTEST_MAIN(TestHelpWindow)
 #include "tst_HelpWindow.moc"

@@ -1,0 +1,77 @@
+#include "shell/HelpWindow.h"
+
+#include "alarms/ClickablePicture.h"
+#include "core/Twips.h"
+#include "shell/HelpText.h"
+#include "widgets/Fonts.h"
+#include "widgets/HeaderPictures.h"
+#include "widgets/MessageBox.h"
+#include "widgets/XPContainer.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+constexpr OleColor kHeaderPictureBack = 0xDCC1AD;
+constexpr OleColor kTextBack = 0xFCF4EF;
+} // namespace
+
+HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
+    : FramedWindow(QStringLiteral("frmhelp"), QStringLiteral("帮助"), 10275, 7395, parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *minimise = new ClickablePicture(HeaderPictures::minimiseSymbol(), frame());
+    minimise->setObjectName(QStringLiteral("Picture1"));
+    minimise->setBackground(kHeaderPictureBack);
+    minimise->setGeometry(twipsRect(9615, 60, 240, 240));
+    minimise->setAccessibleName(QStringLiteral("最小化"));
+    connect(minimise, &ClickablePicture::clicked, this, &HelpWindow::Picture1_Click);
+
+    auto *closer = new ClickablePicture(HeaderPictures::closeSymbol(), frame());
+    closer->setObjectName(QStringLiteral("isButton1"));
+    closer->setBackground(kHeaderPictureBack);
+    closer->setGeometry(twipsRect(9885, 60, 240, 240));
+    closer->setAccessibleName(QStringLiteral("关闭"));
+    connect(closer, &ClickablePicture::clicked, this, &HelpWindow::isButton1_Click);
+
+    m_text1 = new QPlainTextEdit(frame());
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twipsRect(105, 405, 10080, 6915));
+    m_text1->setReadOnly(true);
+    m_text1->setFrameShape(QFrame::NoFrame);
+    m_text1->setFont(Fonts::songtiFont());
+    m_text1->setTabStopDistance(Fonts::pointsToPixels(9) * 4);
+    m_text1->setAccessibleName(QStringLiteral("帮助"));
+    QPalette pal = m_text1->palette();
+    pal.setColor(QPalette::Base, ColorOps::toQColor(kTextBack));
+    m_text1->setPalette(pal);
+    m_text1->setPlainText(helptext::builtIn());
+
+    load(programFolder);
+}
+
+void HelpWindow::load(const QString &programFolder)
+{
+    const helptext::FileText file = helptext::readFile(programFolder + QLatin1String("/help.txt"));
+    if (!file.error.isEmpty()) {
+        MessageBox::information(nullptr, file.error, QStringLiteral("Tolvane"));
+        return;
+    }
+    if (!file.text.isEmpty())
+        m_text1->setPlainText(file.text);
+}
+
+QString HelpWindow::text() const
+{
+    return m_text1->toPlainText();
+}
+
+void HelpWindow::isButton1_Click()
+{
+    close();
+}
+
+void HelpWindow::Picture1_Click()
+{
+    showMinimized();
+}
