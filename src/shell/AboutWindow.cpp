@@ -1,5 +1,6 @@
 #include "shell/AboutWindow.h"
 
+#include "alarms/ClickablePicture.h"
 #include "core/Twips.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramIcon.h"
@@ -9,35 +10,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 const QString AboutWindow::kAuthorNotice =
     QStringLiteral("本软件由Tolvane开发组开发，版权归开发组所有。未经许可，任何人不得修改本软件。");
 const QString AboutWindow::kRightsNotice = QStringLiteral("版权所有 © 2026 Tolvane开发组");
-
-namespace {
-
-// A label that reports a left click released over it.
-class ClickLabel : public QLabel
-{
-public:
-    ClickLabel(QWidget *parent, std::function<void()> onClick)
-        : QLabel(parent), m_onClick(std::move(onClick))
-    {
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
-} // namespace
 
 AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     : FramedWindow(QStringLiteral("frmAbout"), QStringLiteral("关于 Dialora"), 4020, 2250, parent,
@@ -46,16 +22,18 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     frame()->setCaption(QStringLiteral("关于 Korvel电脑闹钟"));
 
-    auto *image = new ClickLabel(frame(), [this] { Image1_Click(); });
+    auto *image = new ClickablePicture(ProgramIcon::pixmap(32), frame());
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(ProgramIcon::pixmap(32));
+    connect(image, &ClickablePicture::clicked, this, &AboutWindow::Image1_Click);
     image->setGeometry(twipsRect(210, 585, 480, 480));
 
     m_label1 = makeLabel(frame(), QStringLiteral("Label1"), QString(), 870, 570, 2925, 660);
     m_label1->setWordWrap(true);
     m_label3 = makeLabel(frame(), QStringLiteral("Label3"), QString(), 870, 1260, 2925, 210);
 
-    m_label2 = new ClickLabel(frame(), [this] { Label2_Click(); });
+    auto *link = new ClickablePicture(QPixmap(), frame());
+    connect(link, &ClickablePicture::clicked, this, &AboutWindow::Label2_Click);
+    m_label2 = link;
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setTextFormat(Qt::PlainText);
     m_label2->setAttribute(Qt::WA_TranslucentBackground);
