@@ -5,8 +5,6 @@
 // The alert window's pictures, drawn here.
 namespace alertpictures {
 
-// A 16 x 16 close symbol on the header's blue.
-QPixmap closeSymbol();
 // A 32 x 32 alarm clock with its bells.
 QPixmap alarmClock();
 

@@ -1,16 +1,17 @@
 #include "alarms/AlertWindow.h"
 
 #include "alarms/AlertPictures.h"
+#include "alarms/ClickablePicture.h"
 #include "clock/Placement.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "widgets/Fonts.h"
+#include "widgets/HeaderPictures.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -19,20 +20,6 @@ namespace {
 
 constexpr OleColor kBackLight = 0x00FAE8DC;
 constexpr OleColor kCloseBack = 0x00DCC1AD;
-
-// A picture that closes its window when clicked.
-class ClosingPicture : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            window()->close();
-    }
-};
 
 } // namespace
 
@@ -75,19 +62,18 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_isButton1->setGeometry(twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
 
-    m_image1 = new ClosingPicture(m_title);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(twipsRect(150, 555, 480, 480));
-    m_image1->setPixmap(alertpictures::alarmClock());
+    auto *image1 = new ClickablePicture(alertpictures::alarmClock(), m_title);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(twipsRect(150, 555, 480, 480));
+    connect(image1, &ClickablePicture::clicked, this, &QWidget::close);
+    m_image1 = image1;
 
-    m_picture1 = new ClosingPicture(this);
-    m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setPixmap(alertpictures::closeSymbol());
-    m_picture1->setGeometry(twipsRect(3165, 60, 240, 240));
-    m_picture1->setAutoFillBackground(true);
-    QPalette pal = m_picture1->palette();
-    pal.setColor(QPalette::Window, ColorOps::toQColor(kCloseBack));
-    m_picture1->setPalette(pal);
+    auto *picture1 = new ClickablePicture(HeaderPictures::closeSymbol(), this);
+    picture1->setBackground(kCloseBack);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(twipsRect(3165, 60, 240, 240));
+    connect(picture1, &ClickablePicture::clicked, this, &QWidget::close);
+    m_picture1 = picture1;
 
     resize(m_title->size());
 }

@@ -1,0 +1,22 @@
+#include "alarms/ClickablePicture.h"
+
+#include <QMouseEvent>
+
+ClickablePicture::ClickablePicture(const QPixmap &picture, QWidget *parent) : QLabel(parent)
+{
+    setPixmap(picture);
+}
+
+void ClickablePicture::setBackground(OleColor colour)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorOps::toQColor(colour));
+    setPalette(pal);
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
