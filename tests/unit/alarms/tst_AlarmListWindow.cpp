@@ -239,23 +239,31 @@ void TestAlarmListWindow::loadShowsTheStoredAlarms()
 void TestAlarmListWindow::deleteIndexRules_data()
 {
     QTest::addColumn<int>("clicked"); // 0: no row clicked
+    QTest::addColumn<bool>("byKeyboard");
     QTest::addColumn<QStringList>("afterEachPress");
     QTest::newRow("row 3 of 5, four presses")
-        << 3 << QStringList{"01,02,04,05", "01,02,05", "01,02", "01,02"};
-    QTest::newRow("no click removes row 1") << 0 << QStringList{"02,03,04,05"};
-    QTest::newRow("last row") << 5 << QStringList{"01,02,03,04", "01,02,03,04"};
+        << 3 << false << QStringList{"01,02,04,05", "01,02,05", "01,02", "01,02"};
+    QTest::newRow("no click removes row 1") << 0 << false << QStringList{"02,03,04,05"};
+    QTest::newRow("last row") << 5 << false << QStringList{"01,02,03,04", "01,02,03,04"};
+    QTest::newRow("row 3 chosen with the keyboard") << 3 << true << QStringList{"01,02,04,05"};
 }
 
 void TestAlarmListWindow::deleteIndexRules()
 {
     QFETCH(int, clicked);
+    QFETCH(bool, byKeyboard);
     QFETCH(QStringList, afterEachPress);
     QStringList values;
     for (int h = 1; h <= 5; ++h)
         values.append(QStringLiteral("%1:00!m%1").arg(h, 2, 10, QLatin1Char('0')));
     AlarmListWindow *window = openWindow(values);
-    if (clicked)
+    if (byKeyboard) {
+        QTest::keyClick(window->list(), Qt::Key_Home);
+        for (int row = 1; row < clicked; ++row)
+            QTest::keyClick(window->list(), Qt::Key_Down);
+    } else if (clicked) {
         clickRow(window, clicked);
+    }
     QCOMPARE(window->SelectedIndex, clicked ? clicked : 1);
     for (const QString &expected : afterEachPress) {
         clickButton(window, "bDel");
