@@ -121,7 +121,7 @@ bool AlarmListView::setRowText(qint64 row, const QString &text)
     QTreeWidgetItem *it = item(row);
     if (it)
         it->setText(0, text);
-    return it;
+    return it != nullptr;
 }
 
 bool AlarmListView::setRowSubItem(qint64 row, const QString &text)
@@ -129,7 +129,7 @@ bool AlarmListView::setRowSubItem(qint64 row, const QString &text)
     QTreeWidgetItem *it = item(row);
     if (it)
         it->setText(1, text);
-    return it;
+    return it != nullptr;
 }
 
 bool AlarmListView::setRowIcon(qint64 row, const QString &key)
