@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "alarms/AlarmListWindow.h"
 #include "alarms/AlarmScheduler.h"
 #include "alarms/AlertWindow.h"
 #include "app/ExitRequests.h"
@@ -46,6 +47,8 @@ Application::Application(AppContext &app, QObject *parent)
 
 Application::~Application()
 {
+    // The program's end discards the list window without its close handler: nothing is saved.
+    delete m_alarmList;
     m_app.clockPosition = nullptr;
 }
 
@@ -113,9 +116,25 @@ void Application::hideAssistant()
     // The assistant character of the health alerts is hidden here once it exists.
 }
 
+AlarmListWindow *Application::alarmList() const
+{
+    return m_alarmList;
+}
+
 void Application::showAlarmList()
 {
-    // The alarm list window opens here once it exists.
+    if (!m_alarmList) {
+        m_alarmList = new AlarmListWindow(m_app);
+        connect(m_alarmList, &AlarmListWindow::chooseSoundRequested, this,
+                &Application::chooseAlarmSound);
+    }
+    m_alarmList->showList();
+}
+
+void Application::chooseAlarmSound()
+{
+    // The clock settings dialog opens here, modeless; once it is fully drawn, its sound-file
+    // browse runs.
 }
 
 void Application::popUpMenu(const QPoint &globalPos)

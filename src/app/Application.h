@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
+class AlarmListWindow;
 class AlarmScheduler;
 class AlertWindow;
 class AppContext;
@@ -34,6 +36,8 @@ public:
     MenuHost *menuHost() const { return m_menuHost.get(); }
     // The alarm's one alert window, once an alarm has been shown.
     AlertWindow *alarmAlert() const { return m_alarmAlert.get(); }
+    // The alarm list window while it is open.
+    AlarmListWindow *alarmList() const;
 
 signals:
     // The fade-out is over; the event loop is to end.
@@ -43,6 +47,7 @@ private:
     void ShowAlarmAlert(const QString &time, const QString &message);
     void hideAssistant();
     void showAlarmList();
+    void chooseAlarmSound();
     void popUpMenu(const QPoint &globalPos);
 
     AppContext &m_app;
@@ -50,6 +55,8 @@ private:
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<MenuHost> m_menuHost;
     std::unique_ptr<AlertWindow> m_alarmAlert;
+    // Deletes itself when closed.
+    QPointer<AlarmListWindow> m_alarmList;
     ExitRequests *m_exitRequests;
     bool m_exitBegun = false;
 };

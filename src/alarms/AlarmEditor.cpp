@@ -1,0 +1,222 @@
+#include "alarms/AlarmEditor.h"
+
+#include "alarms/AlarmLines.h"
+#include "alarms/AlarmTimeText.h"
+#include "core/AppContext.h"
+#include "core/TimeSource.h"
+#include "core/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/MessageBox.h"
+#include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr int kTimeBoxLength = 6;
+
+// A text box whose whole text is selected whenever it gets the focus, so typing replaces it.
+class SelectingLineEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusInEvent(event);
+        // Coming back to the window, or out of the box's own context menu, is no new focus;
+        // the window's first activation is.
+        if (event->reason() == Qt::PopupFocusReason ||
+            (event->reason() == Qt::ActiveWindowFocusReason && m_focusedBefore))
+            return;
+        m_focusedBefore = true;
+        selectAll();
+        m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        // The click that brought the focus has put the caret down; unless it dragged a
+        // selection of its own, the whole text is selected as with any other way in.
+        if (std::exchange(m_selectOnRelease, false) && !hasSelectedText())
+            selectAll();
+    }
+
+private:
+    bool m_focusedBefore = false;
+    bool m_selectOnRelease = false;
+};
+
+QLabel *makeLabel(const QString &text, const QRect &geometry, QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(Fonts::songtiFont());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+isButton *makeButton(const QString &caption, const QRect &geometry, QWidget *parent,
+                     const char *name)
+{
+    auto *button = new isButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setStyle(8);
+    button->setFont(Fonts::buttonFont());
+    button->setCaption(caption);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_alarms(alarms)
+{
+    setObjectName(QStringLiteral("frmAddAlm"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(twipsToPixels(4485), twipsToPixels(3345));
+
+    m_frame = new XPContainer(this);
+    m_frame->setObjectName(QStringLiteral("XPContainer1"));
+    m_frame->setGeometry(twipsRect(0, 0, 4245, 2625));
+    m_frame->setCaption(QStringLiteral("添加闹钟"));
+
+    QLabel *label1 =
+        makeLabel(QStringLiteral("时间设置:"), twipsRect(180, 570, 825, 255), m_frame, "Label1");
+    m_text1 = new SelectingLineEdit(m_frame);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twipsRect(1080, 540, 2745, 315));
+    m_text1->setFont(Fonts::songtiFont());
+    m_text1->setToolTip(QStringLiteral("时分用\":\"分隔"));
+    m_text1->setAccessibleName(QStringLiteral("时间设置"));
+    label1->setBuddy(m_text1);
+    connect(m_text1, &QLineEdit::textChanged, this, &AlarmEditor::Text1_Change);
+
+    QLabel *label2 =
+        makeLabel(QStringLiteral("提示信息:"), twipsRect(180, 1050, 855, 315), m_frame, "Label2");
+    m_text2 = new SelectingLineEdit(m_frame);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setGeometry(twipsRect(1080, 1050, 2745, 1005));
+    m_text2->setFont(Fonts::songtiFont());
+    m_text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A message is never cut: a stored one of any length comes back whole in modify mode.
+    m_text2->setMaxLength(std::numeric_limits<int>::max());
+    m_text2->setText(QStringLiteral("在此添加提示信息。\r\n"));
+    m_text2->setAccessibleName(QStringLiteral("提示信息"));
+    label2->setBuddy(m_text2);
+
+    m_isButton1 =
+        makeButton(QStringLiteral("添加"), twipsRect(870, 2130, 1200, 330), m_frame, "isButton1");
+    connect(m_isButton1, &isButton::Click, this, &AlarmEditor::confirm);
+    m_isButton2 =
+        makeButton(QStringLiteral("取消"), twipsRect(2190, 2130, 1200, 330), m_frame, "isButton2");
+    connect(m_isButton2, &isButton::Click, this, &QDialog::reject);
+
+    // Load: the frame gives the dialog its size and its drag, and the time box proposes the
+    // next minute.
+    m_frame->setHhhw(this);
+    resize(m_frame->size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    setTimeText(alarmtime::proposal(TimeSource::current().now().time()));
+    m_text1->setFocus();
+}
+
+void AlarmEditor::openForAdd()
+{
+    setWindowModality(Qt::WindowModal);
+    show();
+}
+
+void AlarmEditor::openForModify(const QString &time, const QString &message)
+{
+    m_modify = true;
+    show();
+    m_frame->setCaption(QStringLiteral("修改闹钟"));
+    m_isButton1->setCaption(QStringLiteral("确定"));
+    setTimeText(time);
+    m_text2->setText(message);
+    // The filled-in text replaces the proposal in the focused box; it is selected as on focus.
+    if (auto *focused = qobject_cast<QLineEdit *>(focusWidget()))
+        focused->selectAll();
+    raise();
+    activateWindow();
+}
+
+void AlarmEditor::setTimeText(const QString &text)
+{
+    QScopedValueRollback fromCode(m_settingFromCode, true);
+    m_text1->setText(text);
+}
+
+void AlarmEditor::Text1_Change()
+{
+    if (m_checking)
+        return; // the edits of Check itself
+    QScopedValueRollback checking(m_checking, true);
+    // Check removes every copy of a character, which moves later characters onto positions
+    // already looked at: the scan runs again until a pass removes nothing.
+    for (qsizetype length = -1; length != m_text1->text().size();) {
+        length = m_text1->text().size();
+        for (qsizetype i = 0; i < length && i < m_text1->text().size(); ++i)
+            Check(m_text1->text().mid(i, 1));
+    }
+    // Six characters at most, counted after the filter, so pasting "12a:3b0" still gives
+    // "12:30"; a longer result is refused as a whole.
+    if (!m_settingFromCode && m_text1->text().size() > kTimeBoxLength) {
+        m_text1->setText(m_acceptedTime);
+        m_text1->setCursorPosition(std::min<int>(LastSelStart, m_text1->text().size()));
+    }
+    m_acceptedTime = m_text1->text();
+    LastSelStart = m_text1->cursorPosition();
+}
+
+void AlarmEditor::Check(const QString &c)
+{
+    if (c.size() != 1 || alarmtime::isTimeCharacter(c.front()))
+        return;
+    QString text = m_text1->text();
+    text.remove(c);
+    m_text1->setText(text);
+    m_text1->setCursorPosition(std::min<int>(LastSelStart, text.size()));
+}
+
+void AlarmEditor::confirm()
+{
+    const std::optional<QString> time = alarmtime::normalise(m_text1->text());
+    if (!time) {
+        MessageBox::information(this, QStringLiteral("时间格式错误"), QStringLiteral("提示"));
+        return;
+    }
+    if (!m_modify && alarmlines::findMessage(m_alarms.AlarmTable, *time)) {
+        MessageBox::information(this, QStringLiteral("这个时间已经设置过闹钟了!"),
+                                QStringLiteral("提示"));
+        return;
+    }
+    emit confirmed(*time, m_text2->text());
+    accept();
+}
+
+void AlarmEditor::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the dialog's own (reject); Enter has no default push button here to go to.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        confirm();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

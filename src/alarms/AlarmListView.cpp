@@ -1,0 +1,182 @@
+#include "alarms/AlarmListView.h"
+
+#include "core/Twips.h"
+#include "widgets/ColorOps.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr OleColor kListBack = 0x00FCF4EF;
+constexpr int kIconKeyRole = Qt::UserRole + 1;
+
+// A row as a screen reader reads it: its first cell names the whole row, time and message.
+class AlarmRowItem : public QTreeWidgetItem
+{
+public:
+    AlarmRowItem() = default;
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::AccessibleTextRole) {
+            const QString time = text(0), message = text(1);
+            if (time.isEmpty() || message.isEmpty())
+                return time + message;
+            return time + QLatin1Char(' ') + message;
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
+// Messages may hold line breaks (the editor's default text ends in one) and may be very long;
+// a row shows one line, and never lays out more text than a column can show.
+class OneLineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        constexpr qsizetype kShown = 512;
+        QString text = value.toString();
+        if (text.size() > kShown)
+            text.truncate(kShown);
+        for (QChar &c : text)
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
+        return QStyledItemDelegate::displayText(text, locale);
+    }
+};
+
+} // namespace
+
+AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
+{
+    setColumnCount(2);
+    setHeaderLabels({QStringLiteral("时间"), QStringLiteral("信息")});
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    setColumnWidth(0, twipsToPixels(1440));
+    setColumnWidth(1, twipsToPixels(4200));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true); // keeps a list of thousands of rows quick to fill and scroll
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setIconSize(QSize(16, 16));
+    setItemDelegate(new OneLineDelegate(this));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, ColorOps::toQColor(kListBack));
+    setPalette(pal);
+
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *clicked) { emit ItemClick(indexOfTopLevelItem(clicked) + 1); });
+}
+
+void AlarmListView::addImage(const QString &key, const QPixmap &picture)
+{
+    m_images.insert(key, QIcon(picture));
+}
+
+QTreeWidgetItem *AlarmListView::item(qint64 row) const
+{
+    return hasRow(row) ? topLevelItem(int(row - 1)) : nullptr;
+}
+
+void AlarmListView::clearRows()
+{
+    clear();
+}
+
+int AlarmListView::addRow()
+{
+    addTopLevelItem(new AlarmRowItem);
+    return count();
+}
+
+bool AlarmListView::removeRow(qint64 row)
+{
+    if (!hasRow(row))
+        return false;
+    delete takeTopLevelItem(int(row - 1));
+    return true;
+}
+
+QString AlarmListView::rowText(qint64 row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it ? it->text(0) : QString();
+}
+
+QString AlarmListView::rowSubItem(qint64 row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it ? it->text(1) : QString();
+}
+
+bool AlarmListView::setRowText(qint64 row, const QString &text)
+{
+    QTreeWidgetItem *it = item(row);
+    if (it)
+        it->setText(0, text);
+    return it != nullptr;
+}
+
+bool AlarmListView::setRowSubItem(qint64 row, const QString &text)
+{
+    QTreeWidgetItem *it = item(row);
+    if (it)
+        it->setText(1, text);
+    return it != nullptr;
+}
+
+bool AlarmListView::setRowIcon(qint64 row, const QString &key)
+{
+    QTreeWidgetItem *it = item(row);
+    if (!it)
+        return false;
+    it->setIcon(0, m_images.value(key));
+    it->setData(0, kIconKeyRole, key);
+    return true;
+}
+
+QString AlarmListView::rowIconKey(qint64 row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it ? it->data(0, kIconKeyRole).toString() : QString();
+}
+
+QPersistentModelIndex AlarmListView::rowHandle(qint64 row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it ? QPersistentModelIndex(indexFromItem(it)) : QPersistentModelIndex();
+}
+
+int AlarmListView::rowNumber(const QPersistentModelIndex &handle) const
+{
+    if (!handle.isValid() || handle.model() != model() || handle.parent().isValid())
+        return 0;
+    return handle.row() + 1;
+}
+
+QRect AlarmListView::rowRect(qint64 row) const
+{
+    const QTreeWidgetItem *it = item(row);
+    return it ? visualItemRect(it) : QRect();
+}
+
+void AlarmListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+void AlarmListView::keyPressEvent(QKeyEvent *event)
+{
+    const QTreeWidgetItem *before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (QTreeWidgetItem *now = currentItem(); now && now != before)
+        emit ItemClick(indexOfTopLevelItem(now) + 1);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QPersistentModelIndex>
+#include <QTreeWidget>
+
+// The list of the alarm list window: a report view with the columns "时间" and "信息", whose
+// rows are numbered from 1 in display order and carry a text (first column), sub-item 1 (second
+// column) and a picture from the view's own image list. A row number outside 1 ... count is
+// refused: the call changes nothing and answers false, an empty text or 0, so a stale number
+// never touches another row.
+//
+// Row texts are shown as plain text on one line: line breaks show as spaces.
+class AlarmListView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AlarmListView(QWidget *parent = nullptr);
+
+    // The image list: pictures that rows name by key.
+    void addImage(const QString &key, const QPixmap &picture);
+
+    int count() const { return topLevelItemCount(); }
+    bool hasRow(qint64 row) const { return row >= 1 && row <= count(); }
+    void clearRows();
+    // A new empty row at the end; answers its number, count + 1.
+    int addRow();
+    // The rows after it move up by one number.
+    bool removeRow(qint64 row);
+
+    QString rowText(qint64 row) const;
+    QString rowSubItem(qint64 row) const;
+    bool setRowText(qint64 row, const QString &text);
+    bool setRowSubItem(qint64 row, const QString &text);
+    bool setRowIcon(qint64 row, const QString &key);
+    // The key of the row's picture; empty when it shows none.
+    QString rowIconKey(qint64 row) const;
+
+    // A handle that follows its row while rows before it come and go; rowNumber() answers 0
+    // once that row has gone.
+    QPersistentModelIndex rowHandle(qint64 row) const;
+    int rowNumber(const QPersistentModelIndex &handle) const;
+
+    // The place of a row on the screen, in the view's viewport.
+    QRect rowRect(qint64 row) const;
+
+signals:
+    // A row was clicked, or selected with the keyboard.
+    void ItemClick(int row);
+    // A double-click anywhere in the list; the click on a row before it came first.
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QTreeWidgetItem *item(qint64 row) const;
+
+    QHash<QString, QIcon> m_images;
+};

@@ -1,0 +1,272 @@
+#include "alarms/AlarmListWindow.h"
+
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmLines.h"
+#include "alarms/AlarmListView.h"
+#include "alarms/ClickablePicture.h"
+#include "alarms/ListPictures.h"
+#include "core/AlarmSection.h"
+#include "core/AppContext.h"
+#include "core/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/HeaderPictures.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/XPContainer.h"
+#include "widgets/XpCheckBox.h"
+#include "widgets/isButton.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr OleColor kHeaderPictureBack = 0x00DCC1AD;
+constexpr OleColor kButtonBack = 0x00FAE8DC;
+constexpr OleColor kListBack = 0x00FCF4EF;
+constexpr OleColor kShapeColour = 0x00DCC1AD;
+const QString kRowImage = QStringLiteral("wwwwwww");
+
+// A rectangle outline drawn over its parent's face (the frame around the list).
+class OutlineShape : public QWidget
+{
+public:
+    OutlineShape(OleColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(ColorOps::toQColor(m_colour));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    OleColor m_colour;
+};
+
+isButton *makeButton(const QString &caption, const QPixmap &icon, const QRect &geometry,
+                     QWidget *parent, const char *name)
+{
+    auto *button = new isButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setStyle(8);
+    button->setFont(Fonts::buttonFont());
+    button->setIcon(icon);
+    button->setIconAlign(1);
+    button->setCaptionAlign(2);
+    button->setCaption(caption);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app)
+{
+    setObjectName(QStringLiteral("frmAlarmSet"));
+    setWindowTitle(QStringLiteral("闹钟"));
+    setWindowIcon(ProgramIcon::icon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(twipsToPixels(6795), twipsToPixels(4755));
+
+    m_frame = new XPContainer(this);
+    m_frame->setObjectName(QStringLiteral("XPContainer1"));
+    m_frame->setGeometry(twipsRect(0, 0, 6315, 4035));
+    m_frame->setCaption(QStringLiteral("闹钟"));
+
+    auto *closePicture = new ClickablePicture(HeaderPictures::closeSymbol(), m_frame);
+    closePicture->setObjectName(QStringLiteral("isButton1"));
+    closePicture->setBackground(kHeaderPictureBack);
+    closePicture->setGeometry(twipsRect(5880, 60, 240, 240));
+    connect(closePicture, &ClickablePicture::clicked, this, [this] {
+        SaveAlmItem();
+        close(); // the close handler stores the sound switch with the settings
+    });
+
+    isButton *bAdd = makeButton(QStringLiteral("添加 "), listpictures::addIcon(),
+                                twipsRect(90, 420, 855, 375), m_frame, "bAdd");
+    isButton *bDel = makeButton(QStringLiteral("删除 "), listpictures::deleteIcon(),
+                                twipsRect(930, 420, 825, 375), m_frame, "bDel");
+    isButton *isButton3 = makeButton(QStringLiteral("刷新 "), listpictures::refreshIcon(),
+                                     twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
+    for (isButton *button : {bAdd, bDel, isButton3}) {
+        button->setBackColor(kButtonBack);
+        button->setToolTipTitle(QStringLiteral("提示"));
+        button->setToolTipIcon(1);
+    }
+    isButton *isButton4 = makeButton(QStringLiteral("选择声音"), listpictures::soundIcon(),
+                                     twipsRect(2640, 420, 1125, 375), m_frame, "isButton4");
+    connect(bAdd, &isButton::Click, this, &AlarmListWindow::addAlarm);
+    connect(bDel, &isButton::Click, this, &AlarmListWindow::deleteAlarm);
+    connect(isButton3, &isButton::Click, this, &AlarmListWindow::LoadAlmItem);
+    connect(isButton4, &isButton::Click, this, &AlarmListWindow::chooseSoundRequested);
+
+    m_ifPlay = new XpCheckBox(m_frame);
+    m_ifPlay->setObjectName(QStringLiteral("ifPlay"));
+    m_ifPlay->setFont(Fonts::songtiFont());
+    m_ifPlay->setBackColor(kListBack);
+    m_ifPlay->setGeometry(twipsRect(3960, 480, 1365, 255));
+
+    auto *label1 = new QLabel(QStringLiteral("已设闹钟:"), m_frame);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(Fonts::songtiFont());
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // its box reaches into the list's frame
+    label1->setGeometry(twipsRect(90, 870, 1065, 285));
+
+    auto *shape1 = new OutlineShape(kShapeColour, m_frame);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setGeometry(twipsRect(60, 1080, 6165, 2895));
+
+    m_almList = new AlarmListView(m_frame);
+    m_almList->setObjectName(QStringLiteral("AlmList"));
+    m_almList->setGeometry(twipsRect(90, 1110, 6105, 2835));
+    m_almList->setFont(Fonts::songtiFont());
+    m_almList->setAccessibleName(QStringLiteral("已设闹钟"));
+    m_almList->addImage(kRowImage, listpictures::rowIcon());
+    label1->setBuddy(m_almList);
+    connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
+    connect(m_almList, &AlarmListView::DblClick, this, &AlarmListWindow::modifyAlarm);
+
+    // The minimise picture sits on the window itself, above the frame's header.
+    auto *picture1 = new ClickablePicture(HeaderPictures::minimiseSymbol(), this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setBackground(kHeaderPictureBack);
+    picture1->setGeometry(twipsRect(5610, 60, 240, 240));
+    picture1->raise();
+    connect(picture1, &ClickablePicture::clicked, this,
+            [this] { setWindowState(windowState() | Qt::WindowMinimized); });
+}
+
+AlarmEditor *AlarmListWindow::modifyEditor() const
+{
+    return m_modifyEditor;
+}
+
+void AlarmListWindow::load()
+{
+    SelectedIndex = 1;
+    m_frame->setHhhw(this);
+    resize(m_frame->size());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    m_ifPlay->setCaption(QStringLiteral("开启闹钟声音"));
+    m_ifPlay->setValue(m_app.settings.PlaySound ? 1 : 0);
+    LoadAlmItem();
+    m_loaded = true;
+}
+
+void AlarmListWindow::showList()
+{
+    if (!m_loaded)
+        load();
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void AlarmListWindow::LoadAlmItem()
+{
+    // The reloaded rows are the stored ones in stored order: an open modify editor stays with
+    // the row of its number.
+    const int modifying = m_almList->rowNumber(m_modifyRow);
+    m_almList->clearRows();
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    for (const QString &value : readAlarmValues(m_app.store)) {
+        const alarmlines::Fields fields = alarmlines::split(value);
+        const int row = m_almList->addRow();
+        m_almList->setRowText(row, fields.time);
+        m_almList->setRowSubItem(row, fields.message);
+        m_almList->setRowIcon(row, kRowImage);
+        // The window repaints (and the clock ticks) while a long list fills. Input waits: a
+        // second press of "刷新 " now would start another fill into the same list.
+        if (sincePaint.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sincePaint.restart();
+        }
+    }
+    if (modifying)
+        m_modifyRow = m_almList->rowHandle(modifying);
+}
+
+void AlarmListWindow::SaveAlmItem()
+{
+    QStringList values;
+    values.reserve(m_almList->count());
+    for (int row = 1; row <= m_almList->count(); ++row)
+        values.append(alarmlines::join(m_almList->rowText(row), m_almList->rowSubItem(row)));
+    // One atomic write of the whole section: a failure leaves the stored file whole. The table
+    // follows the rows either way, so the alarms on the screen are the ones that fire.
+    writeAlarmValues(m_app.store, values);
+    m_app.alarms.AlarmTable = buildAlarmTable(values);
+}
+
+void AlarmListWindow::addAlarm()
+{
+    auto *editor = new AlarmEditor(m_app.alarms, this);
+    connect(editor, &AlarmEditor::confirmed, this, &AlarmListWindow::appendRow);
+    editor->openForAdd();
+}
+
+void AlarmListWindow::deleteAlarm()
+{
+    if (SelectedIndex == 0)
+        SelectedIndex = 1;
+    m_almList->removeRow(SelectedIndex); // a number past the last row removes nothing
+    SaveAlmItem();
+}
+
+void AlarmListWindow::modifyAlarm()
+{
+    // A double-click on empty space names the row clicked last, which may be gone by now.
+    if (SelectedIndex == 0 || !m_almList->hasRow(SelectedIndex))
+        return;
+    if (!m_modifyEditor) {
+        m_modifyEditor = new AlarmEditor(m_app.alarms, this);
+        connect(m_modifyEditor, &AlarmEditor::confirmed, this, &AlarmListWindow::storeModified);
+    }
+    m_modifyRow = m_almList->rowHandle(SelectedIndex);
+    m_modifyEditor->openForModify(m_almList->rowText(SelectedIndex),
+                                  m_almList->rowSubItem(SelectedIndex));
+}
+
+void AlarmListWindow::appendRow(const QString &time, const QString &message)
+{
+    const int row = m_almList->addRow();
+    m_almList->setRowText(row, time);
+    m_almList->setRowSubItem(row, message);
+    m_almList->setRowIcon(row, kRowImage);
+    SaveAlmItem();
+}
+
+void AlarmListWindow::storeModified(const QString &time, const QString &message)
+{
+    // The editor is modeless, so its row may have been deleted in the meantime: the alarm then
+    // becomes a new row, so nothing typed is lost.
+    const int row = m_almList->rowNumber(m_modifyRow);
+    if (row == 0) {
+        appendRow(time, message);
+        return;
+    }
+    m_almList->setRowText(row, time);
+    m_almList->setRowSubItem(row, message);
+    SaveAlmItem();
+}
+
+void AlarmListWindow::closeEvent(QCloseEvent *event)
+{
+    m_app.settings.PlaySound = m_ifPlay->Value() != 0;
+    SaveSettings(m_app);
+    event->accept();
+}

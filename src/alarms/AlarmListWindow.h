@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QWidget>
+
+class AlarmEditor;
+class AlarmListView;
+class AppContext;
+class ClickablePicture;
+class XPContainer;
+class XpCheckBox;
+class isButton;
+
+// The window in which the user keeps the alarms: the list of every alarm (time and message),
+// add, modify (double-click a row), delete, reload, the alarm sound on or off, and the way to
+// the choice of the sound file. Every change is stored at once (SaveAlmItem), which also
+// rebuilds the alarm table, so the scheduler sees it at its next tick. Closing the window stores
+// the sound switch with the settings.
+//
+// The window deletes itself when it is closed.
+class AlarmListWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AlarmListWindow(AppContext &app, QWidget *parent = nullptr);
+
+    // Shows the window, running its load first when it is not loaded, and brings it back to the
+    // normal state when it was minimised.
+    void showList();
+
+    // Fills the list from the Alarms section; the alarm table is left as it is.
+    void LoadAlmItem();
+    // Replaces the Alarms section and the alarm table with the list's rows. A failed write
+    // leaves the stored file as it was; the table follows the rows all the same.
+    void SaveAlmItem();
+
+    // The number of the row clicked last: 1 at load, kept through deletions, so that it then
+    // names the row that moved into its place.
+    qint32 SelectedIndex = 1;
+
+    AlarmListView *list() const { return m_almList; }
+    XPContainer *frame() const { return m_frame; }
+    XpCheckBox *soundBox() const { return m_ifPlay; }
+    // The editor open in modify mode, if any.
+    AlarmEditor *modifyEditor() const;
+
+signals:
+    // "选择声音": the settings dialog is to open and browse for the sound file.
+    void chooseSoundRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void addAlarm();
+    void deleteAlarm();
+    void modifyAlarm();
+    void appendRow(const QString &time, const QString &message);
+    void storeModified(const QString &time, const QString &message);
+
+    AppContext &m_app;
+    bool m_loaded = false;
+    XPContainer *m_frame;
+    AlarmListView *m_almList;
+    XpCheckBox *m_ifPlay;
+    QPointer<AlarmEditor> m_modifyEditor;
+    // The row the modify editor works on; it follows the row when rows before it are deleted.
+    QPersistentModelIndex m_modifyRow;
+};

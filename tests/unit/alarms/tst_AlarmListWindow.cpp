@@ -1,0 +1,536 @@
+#include "FakeTimeSource.h"
+#include "TempHome.h"
+#include "alarms/AlarmEditor.h"
+#include "alarms/AlarmListView.h"
+#include "alarms/AlarmListWindow.h"
+#include "app/Application.h"
+#include "clock/ClockWindow.h"
+#include "core/AlarmSection.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
+#include "widgets/HeaderPictures.h"
+#include "widgets/MessageBox.h"
+#include "widgets/XPContainer.h"
+#include "widgets/XpCheckBox.h"
+#include "widgets/isButton.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+// The alarm list window: its make-up, loading and storing the Alarms section, and adding,
+// modifying and deleting alarms through it.
+class TestAlarmListWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void loadShowsTheStoredAlarms();
+    void deleteIndexRules_data();
+    void deleteIndexRules();
+    void saveRenumbersAfterDeletingRow2Of4();
+    void messagesSurviveSaveAndLoad();
+    void refreshReloadsWithoutTouchingTheTable();
+    void addThroughTheEditor();
+    void modifyThroughADoubleClick();
+    void modifiedRowMovesOrGoes();
+    void closingStoresTheSoundSwitch_data();
+    void closingStoresTheSoundSwitch();
+    void failedSaveKeepsFileAndRows();
+    void largeStoreOpensWhole();
+    void readableByScreenReaders();
+    void clockDoubleClickOpensAndRestores();
+
+private:
+    // A loaded, shown window over the stored values "1", "2", ...
+    AlarmListWindow *openWindow(const QStringList &values = {});
+    void storeValues(const QStringList &values);
+    QStringList storedValues() const;
+    QStringList rows(const AlarmListWindow *window) const;
+    void clickButton(AlarmListWindow *window, const char *name);
+    void clickRow(AlarmListWindow *window, int row);
+    QByteArray fileBytes() const;
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<FakeTimeSource> m_time;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    QPointer<AlarmListWindow> m_window;
+};
+
+void TestAlarmListWindow::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_time = std::make_unique<FakeTimeSource>(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    LoadSettings(*m_app);
+    MessageBox::setTestHook([](const QString &text, const QString &) {
+        QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
+    });
+}
+
+void TestAlarmListWindow::cleanup()
+{
+    MessageBox::setTestHook(nullptr);
+    delete m_window;
+    m_app.reset();
+    m_store.reset();
+    m_time.reset();
+    m_home.reset();
+}
+
+void TestAlarmListWindow::storeValues(const QStringList &values)
+{
+    SettingsStore::Entries entries;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        entries.append({QString::number(i + 1), values.at(i)});
+    QVERIFY(m_store->replaceSection(QStringLiteral("Alarms"), entries));
+}
+
+AlarmListWindow *TestAlarmListWindow::openWindow(const QStringList &values)
+{
+    if (!values.isEmpty())
+        storeValues(values);
+    m_window = new AlarmListWindow(*m_app);
+    m_window->showList();
+    return m_window;
+}
+
+// What the file on disk holds, read by a store of its own.
+QStringList TestAlarmListWindow::storedValues() const
+{
+    SettingsStore disk(m_home->settingsFile());
+    QStringList values;
+    for (int n = 1; disk.contains(QStringLiteral("Alarms"), QString::number(n)); ++n)
+        values.append(disk.read(QStringLiteral("Alarms"), QString::number(n)));
+    return values;
+}
+
+QStringList TestAlarmListWindow::rows(const AlarmListWindow *window) const
+{
+    QStringList out;
+    for (int row = 1; row <= window->list()->count(); ++row)
+        out.append(window->list()->rowText(row) + QLatin1Char('|') +
+                   window->list()->rowSubItem(row));
+    return out;
+}
+
+void TestAlarmListWindow::clickButton(AlarmListWindow *window, const char *name)
+{
+    auto *button = window->findChild<isButton *>(QLatin1String(name));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void TestAlarmListWindow::clickRow(AlarmListWindow *window, int row)
+{
+    AlarmListView *list = window->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
+}
+
+QByteArray TestAlarmListWindow::fileBytes() const
+{
+    QFile f(m_home->settingsFile());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestAlarmListWindow::layout()
+{
+    AlarmListWindow *window = openWindow();
+    QCOMPARE(window->objectName(), QStringLiteral("frmAlarmSet"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("闹钟"));
+    QCOMPARE(window->size(), QSize(421, 269));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->windowType(), Qt::Window); // a window of its own in the taskbar
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->frame()->Caption(), QStringLiteral("闹钟"));
+
+    struct Button
+    {
+        const char *name;
+        QString caption;
+        QRect geometry;
+        bool lightBack;
+    };
+    const Button buttons[] = {
+        {"bAdd", QStringLiteral("添加 "), QRect(6, 28, 57, 25), true},
+        {"bDel", QStringLiteral("删除 "), QRect(62, 28, 55, 25), true},
+        {"isButton3", QStringLiteral("刷新 "), QRect(116, 28, 57, 25), true},
+        {"isButton4", QStringLiteral("选择声音"), QRect(176, 28, 75, 25), false},
+    };
+    for (const Button &b : buttons) {
+        auto *button = window->findChild<isButton *>(QLatin1String(b.name));
+        QVERIFY2(button, b.name);
+        QCOMPARE(button->Caption(), b.caption);
+        QCOMPARE(button->geometry(), b.geometry);
+        QCOMPARE(button->Style(), 8);
+        QCOMPARE(button->CaptionAlign(), 2);
+        QVERIFY(!button->Icon().isNull());
+        QCOMPARE(button->BackColor() == 0x00FAE8DC, b.lightBack);
+        QCOMPARE(button->ToolTipTitle(), b.lightBack ? QStringLiteral("提示") : QString());
+    }
+
+    XpCheckBox *ifPlay = window->soundBox();
+    QCOMPARE(ifPlay->Caption(), QStringLiteral("开启闹钟声音"));
+    QCOMPARE(ifPlay->geometry(), QRect(264, 32, 91, 17));
+    QCOMPARE(ifPlay->BackColor(), 0x00FCF4EFu);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("已设闹钟:"));
+    QCOMPARE(window->findChild<QWidget *>(QStringLiteral("Shape1"))->geometry(),
+             QRect(4, 72, 411, 193));
+
+    AlarmListView *list = window->list();
+    QCOMPARE(list->geometry(), QRect(6, 74, 407, 189));
+    QCOMPARE(list->headerItem()->text(0), QStringLiteral("时间"));
+    QCOMPARE(list->headerItem()->text(1), QStringLiteral("信息"));
+    QCOMPARE(list->columnWidth(0), 96);
+    QCOMPARE(list->columnWidth(1), 280);
+    QCOMPARE(list->palette().color(QPalette::Base), QColor(0xEF, 0xF4, 0xFC));
+
+    // The header pictures: minimise on the window, close on the frame, side by side.
+    auto *minimise = window->findChild<QLabel *>(QStringLiteral("Picture1"));
+    auto *close = window->frame()->findChild<QLabel *>(QStringLiteral("isButton1"));
+    QCOMPARE(minimise->geometry(), QRect(374, 4, 16, 16));
+    QCOMPARE(close->geometry(), QRect(392, 4, 16, 16));
+    QCOMPARE(minimise->pixmap().toImage(), HeaderPictures::minimiseSymbol().toImage());
+    QCOMPARE(close->pixmap().toImage(), HeaderPictures::closeSymbol().toImage());
+    QVERIFY(HeaderPictures::minimiseSymbol().toImage() != HeaderPictures::closeSymbol().toImage());
+    // Drawn on the pictures' blue, so no seam shows around them.
+    QCOMPARE(HeaderPictures::minimiseSymbol().toImage().pixelColor(0, 0), QColor(0xAD, 0xC1, 0xDC));
+    const QImage face = window->grab().toImage();
+    QCOMPARE(face.pixelColor(374, 4), QColor(0xAD, 0xC1, 0xDC));
+}
+
+void TestAlarmListWindow::loadShowsTheStoredAlarms()
+{
+    // A hand-edited section: a value without "!", then a blank value that ends the table.
+    m_store->write(QStringLiteral("Alarms"), {{QStringLiteral("1"), QStringLiteral("07:30!起床")},
+                                              {QStringLiteral("2"), QStringLiteral("no bang")},
+                                              {QStringLiteral("3"), QStringLiteral("   ")},
+                                              {QStringLiteral("4"), QStringLiteral("09:00!晚")}});
+    AlarmListWindow *window = openWindow();
+    QCOMPARE(rows(window), (QStringList{"07:30|起床", "|no bang"}));
+    QCOMPARE(window->list()->rowIconKey(1), QStringLiteral("wwwwwww"));
+    QCOMPARE(window->SelectedIndex, 1);
+
+    // No section at all: an empty list; deleting then removes nothing and stores no section.
+    delete window;
+    QVERIFY(m_store->removeSection(QStringLiteral("Alarms")));
+    window = openWindow();
+    QCOMPARE(window->list()->count(), 0);
+    clickButton(window, "bDel");
+    QVERIFY(!fileBytes().contains("[Alarms]"));
+    QCOMPARE(m_app->alarms.AlarmTable, QString());
+}
+
+void TestAlarmListWindow::deleteIndexRules_data()
+{
+    QTest::addColumn<int>("clicked"); // 0: no row clicked
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QStringList>("afterEachPress");
+    QTest::newRow("row 3 of 5, four presses")
+        << 3 << false << QStringList{"01,02,04,05", "01,02,05", "01,02", "01,02"};
+    QTest::newRow("no click removes row 1") << 0 << false << QStringList{"02,03,04,05"};
+    QTest::newRow("last row") << 5 << false << QStringList{"01,02,03,04", "01,02,03,04"};
+    QTest::newRow("row 3 chosen with the keyboard") << 3 << true << QStringList{"01,02,04,05"};
+}
+
+void TestAlarmListWindow::deleteIndexRules()
+{
+    QFETCH(int, clicked);
+    QFETCH(bool, byKeyboard);
+    QFETCH(QStringList, afterEachPress);
+    QStringList values;
+    for (int h = 1; h <= 5; ++h)
+        values.append(QStringLiteral("%1:00!m%1").arg(h, 2, 10, QLatin1Char('0')));
+    AlarmListWindow *window = openWindow(values);
+    if (byKeyboard) {
+        QTest::keyClick(window->list(), Qt::Key_Home);
+        for (int row = 1; row < clicked; ++row)
+            QTest::keyClick(window->list(), Qt::Key_Down);
+    } else if (clicked) {
+        clickRow(window, clicked);
+    }
+    QCOMPARE(window->SelectedIndex, clicked ? clicked : 1);
+    for (const QString &expected : afterEachPress) {
+        clickButton(window, "bDel");
+        QStringList hours;
+        for (const QString &value : storedValues())
+            hours.append(value.left(2));
+        QCOMPARE(hours.join(QLatin1Char(',')), expected);
+        QCOMPARE(window->list()->count(), hours.size());
+    }
+}
+
+void TestAlarmListWindow::saveRenumbersAfterDeletingRow2Of4()
+{
+    AlarmListWindow *window = openWindow({"06:00!a", "07:00!b", "08:00!c", "09:00!d"});
+    window->list()->removeRow(2);
+    window->SaveAlmItem();
+    QCOMPARE(storedValues(), (QStringList{"06:00!a", "08:00!c", "09:00!d"}));
+    QVERIFY(!SettingsStore(m_home->settingsFile())
+                 .contains(QStringLiteral("Alarms"), QStringLiteral("4")));
+    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("06:00!a\r\n08:00!c\r\n09:00!d\r\n"));
+}
+
+void TestAlarmListWindow::messagesSurviveSaveAndLoad()
+{
+    AlarmListWindow *window = openWindow();
+    const QStringList messages{QStringLiteral("起床!快!"), QStringLiteral("在此添加提示信息。\r\n"),
+                               QString()};
+    for (const QString &message : messages) {
+        const int row = window->list()->addRow();
+        window->list()->setRowText(row, QStringLiteral("0%1:00").arg(row));
+        window->list()->setRowSubItem(row, message);
+    }
+    window->SaveAlmItem();
+    QCOMPARE(m_app->alarms.AlarmTable,
+             QStringLiteral("01:00!起床!快!\r\n02:00!在此添加提示信息。\r\n\r\n03:00!\r\n"));
+
+    // A fresh store reads the file back; a fresh window shows the same rows.
+    delete window;
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    window = openWindow();
+    QCOMPARE(rows(window), (QStringList{QStringLiteral("01:00|起床!快!"),
+                                        QStringLiteral("02:00|在此添加提示信息。\r\n"),
+                                        QStringLiteral("03:00|")}));
+}
+
+void TestAlarmListWindow::refreshReloadsWithoutTouchingTheTable()
+{
+    AlarmListWindow *window = openWindow({"07:00!a"});
+    m_app->alarms.AlarmTable = QStringLiteral("sentinel");
+    window->list()->setRowSubItem(1, QStringLiteral("changed on screen only"));
+    window->list()->addRow();
+    clickButton(window, "isButton3");
+    QCOMPARE(rows(window), QStringList{"07:00|a"});
+    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("sentinel"));
+}
+
+void TestAlarmListWindow::addThroughTheEditor()
+{
+    AlarmListWindow *window = openWindow({"06:00!早"});
+    m_app->alarms.AlarmTable = buildAlarmTable({"06:00!早"});
+    clickButton(window, "bAdd");
+    auto *editor = window->findChild<AlarmEditor *>();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->windowModality(), Qt::WindowModal); // the list takes no input meanwhile
+    QCOMPARE(editor->timeBox()->text(), QStringLiteral("9:01"));
+    editor->timeBox()->setText(QStringLiteral("7:5"));
+    editor->messageBox()->setText(QStringLiteral("起床"));
+    QTest::mouseClick(editor->confirmButton(), Qt::LeftButton);
+
+    QCOMPARE(rows(window), (QStringList{"06:00|早", "07:05|起床"}));
+    QCOMPARE(window->list()->rowIconKey(2), QStringLiteral("wwwwwww"));
+    QCOMPARE(storedValues(), (QStringList{"06:00!早", "07:05!起床"}));
+    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("06:00!早\r\n07:05!起床\r\n"));
+    QTRY_VERIFY(!window->findChild<AlarmEditor *>());
+}
+
+void TestAlarmListWindow::modifyThroughADoubleClick()
+{
+    AlarmListWindow *window = openWindow({"06:00!a", "07:00!b", "08:00!c"});
+    AlarmListView *list = window->list();
+    clickRow(window, 2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(2).center());
+    AlarmEditor *editor = window->modifyEditor();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->windowModality(), Qt::NonModal);
+    QCOMPARE(editor->timeBox()->text(), QStringLiteral("07:00"));
+    QCOMPARE(editor->messageBox()->text(), QStringLiteral("b"));
+
+    // A second double-click refills the open editor with the other row.
+    clickRow(window, 3);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(3).center());
+    QCOMPARE(window->modifyEditor(), editor);
+    QCOMPARE(editor->timeBox()->text(), QStringLiteral("08:00"));
+
+    editor->timeBox()->setText(QStringLiteral("6:0")); // another row's time is allowed here
+    editor->messageBox()->setText(QStringLiteral("c2"));
+    QTest::keyClick(editor->messageBox(), Qt::Key_Enter);
+    QCOMPARE(rows(window), (QStringList{"06:00|a", "07:00|b", "06:00|c2"}));
+    QCOMPARE(list->rowIconKey(3), QStringLiteral("wwwwwww"));
+    QCOMPARE(storedValues(), (QStringList{"06:00!a", "07:00!b", "06:00!c2"}));
+
+    // A double-click below the rows opens the row clicked last; one that is gone opens nothing.
+    const QPoint below(20, list->viewport()->height() - 5);
+    QTRY_VERIFY(!window->modifyEditor());
+    window->SelectedIndex = 9;
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    QVERIFY(!window->modifyEditor());
+    window->SelectedIndex = 1;
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    QVERIFY(window->modifyEditor());
+    QCOMPARE(window->modifyEditor()->timeBox()->text(), QStringLiteral("06:00"));
+}
+
+void TestAlarmListWindow::modifiedRowMovesOrGoes()
+{
+    AlarmListWindow *window = openWindow({"01:00!a", "02:00!b", "03:00!c", "04:00!d"});
+    AlarmListView *list = window->list();
+
+    // The edited row moves up when a row before it is deleted: it is still the one changed.
+    window->SelectedIndex = 4;
+    emit list->DblClick();
+    AlarmEditor *editor = window->modifyEditor();
+    QVERIFY(editor);
+    window->SelectedIndex = 2;
+    clickButton(window, "bDel");
+    editor->messageBox()->setText(QStringLiteral("d2"));
+    editor->confirm();
+    QCOMPARE(storedValues(), (QStringList{"01:00!a", "03:00!c", "04:00!d2"}));
+
+    // The edited row deleted meanwhile: the alarm comes back as a new row at the end.
+    QTRY_VERIFY(!window->modifyEditor());
+    window->SelectedIndex = 2;
+    emit list->DblClick();
+    editor = window->modifyEditor();
+    clickButton(window, "bDel");
+    editor->timeBox()->setText(QStringLiteral("3:30"));
+    editor->confirm();
+    QCOMPARE(storedValues(), (QStringList{"01:00!a", "04:00!d2", "03:30!c"}));
+    QCOMPARE(list->rowIconKey(3), QStringLiteral("wwwwwww"));
+
+    // "刷新 " shows the stored rows again in stored order: the editor keeps to its number.
+    QTRY_VERIFY(!window->modifyEditor());
+    window->SelectedIndex = 2;
+    emit list->DblClick();
+    editor = window->modifyEditor();
+    clickButton(window, "isButton3");
+    editor->messageBox()->setText(QStringLiteral("d3"));
+    editor->confirm();
+    QCOMPARE(storedValues(), (QStringList{"01:00!a", "04:00!d3", "03:30!c"}));
+}
+
+void TestAlarmListWindow::closingStoresTheSoundSwitch_data()
+{
+    QTest::addColumn<bool>("byClosePicture");
+    QTest::newRow("close picture") << true;
+    QTest::newRow("any other close") << false;
+}
+
+void TestAlarmListWindow::closingStoresTheSoundSwitch()
+{
+    QFETCH(bool, byClosePicture);
+    QVERIFY(m_app->settings.PlaySound);
+    AlarmListWindow *window = openWindow({"07:00!a"});
+    QCOMPARE(window->soundBox()->Value(), 1);
+    QTest::mouseClick(window->soundBox(), Qt::LeftButton, {}, QPoint(6, 8));
+    QCOMPARE(window->soundBox()->Value(), 0);
+    QCOMPARE(m_app->settings.PlaySound, true); // read only when the window closes
+    window->list()->setRowSubItem(1, QStringLiteral("b"));
+    if (byClosePicture) {
+        auto *close = window->frame()->findChild<QLabel *>(QStringLiteral("isButton1"));
+        QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(8, 8));
+    } else {
+        window->close();
+    }
+    QTRY_VERIFY(!m_window);
+    QCOMPARE(m_app->settings.PlaySound, false);
+    QCOMPARE(SettingsStore(m_home->settingsFile())
+                 .read(QStringLiteral("Settings"), QStringLiteral("PlaySound")),
+             QStringLiteral("False"));
+    // The close picture stores the rows as well.
+    QCOMPARE(storedValues(), QStringList{byClosePicture ? "07:00!b" : "07:00!a"});
+}
+
+void TestAlarmListWindow::failedSaveKeepsFileAndRows()
+{
+    AlarmListWindow *window = openWindow({"06:00!a", "07:00!b", "08:00!c"});
+    const QByteArray before = fileBytes();
+    QVERIFY(before.contains("08:00!c"));
+
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limit = old;
+    limit.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    clickButton(window, "bDel");
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    QCOMPARE(fileBytes(), before);
+    QCOMPARE(rows(window), (QStringList{"07:00|b", "08:00|c"}));
+    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("07:00!b\r\n08:00!c\r\n"));
+}
+
+void TestAlarmListWindow::largeStoreOpensWhole()
+{
+    QStringList values;
+    for (int i = 0; i < 10000; ++i)
+        values.append(QStringLiteral("%1:%2!第%3个")
+                          .arg(i / 60 % 24, 2, 10, QLatin1Char('0'))
+                          .arg(i % 60, 2, 10, QLatin1Char('0'))
+                          .arg(i + 1));
+    values[1] = QStringLiteral("00:01!") + QString(100000, QLatin1Char('m'));
+    AlarmListWindow *window = openWindow(values);
+    QCOMPARE(window->list()->count(), 10000);
+    QCOMPARE(window->list()->rowSubItem(2).size(), 100000);
+    QCOMPARE(window->list()->rowSubItem(10000), QStringLiteral("第10000个"));
+    QVERIFY(!window->grab().isNull()); // paints a long message without trouble
+
+    window->SaveAlmItem();
+    QCOMPARE(storedValues(), values);
+}
+
+void TestAlarmListWindow::readableByScreenReaders()
+{
+    AlarmListWindow *window = openWindow({"07:05!起床", "08:00!"});
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->list());
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::Tree);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("已设闹钟"));
+    QAccessibleTableInterface *table = list->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("07:05 起床"));
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("起床"));
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("08:00"));
+
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window->soundBox());
+    QCOMPARE(box->role(), QAccessible::CheckBox);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("开启闹钟声音"));
+}
+
+void TestAlarmListWindow::clockDoubleClickOpensAndRestores()
+{
+    storeValues({"07:05!起床"});
+    Application app(*m_app);
+    app.load();
+    QVERIFY(!app.alarmList());
+    QTest::mouseDClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
+    AlarmListWindow *window = app.alarmList();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(rows(window), QStringList{"07:05|起床"});
+
+    auto *minimise = window->findChild<QLabel *>(QStringLiteral("Picture1"));
+    QTest::mouseClick(minimise, Qt::LeftButton, {}, QPoint(8, 8));
+    QVERIFY(window->windowState() & Qt::WindowMinimized);
+    QTest::mouseDClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
+    QCOMPARE(app.alarmList(), window); // the open window, not a second one
+    QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+    QVERIFY(window->isVisible());
+
+    // "选择声音" is handed on, and the window stays as it is.
+    QSignalSpy chooseSound(window, &AlarmListWindow::chooseSoundRequested);
+    clickButton(window, "isButton4");
+    QCOMPARE(chooseSound.size(), 1);
+}
+
+QTEST_MAIN(TestAlarmListWindow)
+#include "tst_AlarmListWindow.moc"
