@@ -9,6 +9,9 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "shell/ColourDialog.h"
+#include "shell/ConfigDialog.h"
+#include "shell/HelpWindow.h"
 #include "shell/MenuHost.h"
 
 #include <QGuiApplication>
@@ -49,6 +52,9 @@ Application::~Application()
 {
     // The program's end discards the list window without its close handler: nothing is saved.
     delete m_alarmList;
+    delete m_config;
+    delete m_colours;
+    delete m_help;
     m_app.clockPosition = nullptr;
 }
 
@@ -131,10 +137,44 @@ void Application::showAlarmList()
     m_alarmList->showList();
 }
 
+ConfigDialog *Application::showConfig()
+{
+    if (!m_config)
+        m_config = new ConfigDialog(m_app, *m_clock);
+    showWindow(m_config);
+    return m_config;
+}
+
 void Application::chooseAlarmSound()
 {
-    // The clock settings dialog opens here, modeless; once it is fully drawn, its sound-file
-    // browse runs.
+    showConfig()->isButton4_Click();
+}
+
+void Application::browsePicture()
+{
+    showConfig()->isButton3_Click();
+}
+
+void Application::showColours()
+{
+    if (!m_colours)
+        m_colours = new ColourDialog(m_app, *m_clock);
+    showWindow(m_colours);
+}
+
+void Application::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpWindow(m_app.programFolder);
+    showWindow(m_help);
+}
+
+void Application::showWindow(QWidget *window)
+{
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
 }
 
 void Application::popUpMenu(const QPoint &globalPos)

@@ -10,8 +10,12 @@ class AlarmScheduler;
 class AlertWindow;
 class AppContext;
 class ClockWindow;
+class ColourDialog;
+class ConfigDialog;
+class HelpWindow;
 class ExitRequests;
 class MenuHost;
+class QWidget;
 
 // Puts the running program together (the start-up sequence), rebuilds it after a settings
 // change, and takes it down on any close request: save, fade out, end.
@@ -39,6 +43,14 @@ public:
     // The alarm list window while it is open.
     AlarmListWindow *alarmList() const;
 
+    // The windows the menu and the alarm list open, each brought back when it is open already.
+    ConfigDialog *showConfig();
+    void showColours();
+    void showHelp();
+    // The clock settings dialog's picture browse, and its sound browse ("选择声音").
+    void browsePicture();
+    void chooseAlarmSound();
+
 signals:
     // The fade-out is over; the event loop is to end.
     void finished();
@@ -47,7 +59,7 @@ private:
     void ShowAlarmAlert(const QString &time, const QString &message);
     void hideAssistant();
     void showAlarmList();
-    void chooseAlarmSound();
+    static void showWindow(QWidget *window);
     void popUpMenu(const QPoint &globalPos);
 
     AppContext &m_app;
@@ -55,8 +67,11 @@ private:
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<MenuHost> m_menuHost;
     std::unique_ptr<AlertWindow> m_alarmAlert;
-    // Deletes itself when closed.
+    // Each deletes itself when closed.
     QPointer<AlarmListWindow> m_alarmList;
+    QPointer<ConfigDialog> m_config;
+    QPointer<ColourDialog> m_colours;
+    QPointer<HelpWindow> m_help;
     ExitRequests *m_exitRequests;
     bool m_exitBegun = false;
 };
