@@ -28,9 +28,10 @@
 #   e2e_test_processes           the processes this test started that still run (-> E2E_PIDS)
 #   e2e_display_is_ours N PID    whether X server PID holds display :N alone and answers there
 #
-# Isolation: every process the test starts carries E2E_TMP in its environment, and the teardown
+# Isolation: every program the test starts carries E2E_TMP in its environment, and the teardown
 # ends every process that does, whoever started it (a bus-activated service, a daemon that
-# detached itself). The session bus is the test's own (DBUS_SESSION_BUS_ADDRESS, also at
+# detached itself). A subshell of the test script shows the script's own starting environment
+# in /proc, so a test ends a background subshell of its own itself (or runs a program there). The session bus is the test's own (DBUS_SESSION_BUS_ADDRESS, also at
 # $XDG_RUNTIME_DIR/bus), so nothing autolaunches a bus or reaches the caller's session; it
 # activates no services unless accessibility is asked for. Sound goes to SDL's silent driver and
 # no PulseAudio client may reach or spawn a server.
