@@ -121,25 +121,37 @@ e2e_test_processes()
     ((${#E2E_PIDS[@]}))
 }
 
-# _e2e_end_test_processes [KEEP_PID]: ends every process of the test but KEEP_PID: SIGTERM,
-# then SIGKILL to whatever still runs 3 s later.
+# _e2e_end_test_processes [KEEP_PID]: ends every process of the test but KEEP_PID, children
+# before their parents (so a parent still reaps them and no orphan lingers as a zombie):
+# SIGTERM to those with no child left among them, round by round; SIGKILL to all still there
+# after 3 s.
 _e2e_end_test_processes()
 {
-    local keep=${1:-} pid tries
-    local -a targets=()
-    e2e_test_processes || return 0
-    for pid in "${E2E_PIDS[@]}"; do
-        [[ $pid == "$keep" ]] || targets+=("$pid")
-    done
-    ((${#targets[@]})) || return 0
-    kill -TERM "${targets[@]}" 2>/dev/null || true
-    for ((tries = 0; tries < 30; tries++)); do
-        _e2e_any_alive "${targets[@]}" || return 0
-        sleep 0.1
-    done
-    kill -KILL "${targets[@]}" 2>/dev/null || true
-    for ((tries = 0; tries < 20; tries++)); do
-        _e2e_any_alive "${targets[@]}" || return 0
+    local keep=${1:-} pid round line
+    local -a targets leaves
+    local -A parents
+    for ((round = 0; round < 50; round++)); do
+        e2e_test_processes || return 0
+        targets=()
+        parents=()
+        for pid in "${E2E_PIDS[@]}"; do
+            [[ $pid != "$keep" ]] || continue
+            targets+=("$pid")
+            line=""
+            { while IFS= read -r line && [[ $line != PPid:* ]]; do :; done <"/proc/$pid/status"; } 2>/dev/null || true
+            [[ $line == PPid:* ]] && parents[${line//[^0-9]/}]=1
+        done
+        ((${#targets[@]})) || return 0
+        if ((round >= 30)); then
+            kill -KILL "${targets[@]}" 2>/dev/null || true
+        else
+            leaves=()
+            for pid in "${targets[@]}"; do
+                [[ -n ${parents[$pid]:-} ]] || leaves+=("$pid")
+            done
+            ((${#leaves[@]})) || leaves=("${targets[@]}")
+            kill -TERM "${leaves[@]}" 2>/dev/null || true
+        fi
         sleep 0.1
     done
 }
