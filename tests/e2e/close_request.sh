@@ -16,20 +16,26 @@ e2e_wait_until 10 _opacity_is "$wid" 254 || e2e_fail "the fade-in did not finish
 e2e_wait_position "$wid" 0 0 || e2e_fail "the clock is at $E2E_X,$E2E_Y, not 0,0"
 [[ ! -e $(e2e_settings_file) ]] || e2e_fail "settings written before the exit"
 
+# Watch the alpha from before the request: the fade-out counts it down before the end. It takes
+# a fraction of a second, so a reader started per sample could miss it on a loaded machine;
+# xprop -spy reports every change as it comes.
+spy_log=$E2E_TMP/opacity.log
+xprop -spy -id "$wid" _NET_WM_WINDOW_OPACITY >"$spy_log" 2>/dev/null &
+spy=$!
+e2e_wait_until 10 test -s "$spy_log" || e2e_fail "the alpha cannot be watched"
 case $request in
 wm) e2e_close_window "$wid" ;;
 TERM | INT | HUP) kill -s "$request" "$E2E_APP_PID" ;;
 *) e2e_fail "unknown request $request" ;;
 esac
-# Watch the alpha while the process runs on: the fade-out counts it down before the end.
-seen=()
-deadline=$((SECONDS + 10))
-while kill -0 "$E2E_APP_PID" 2>/dev/null; do
-    ((SECONDS < deadline)) || e2e_fail "still running 10 s after the close request"
-    level=$(e2e_opacity "$wid" 2>/dev/null) || break
-    seen+=("$level")
-done
 e2e_wait_exit "$E2E_APP_PID" 10 || e2e_fail "still running 10 s after the close request"
+# The spy ends when the window goes; the last changes may still be on their way.
+e2e_wait_exit "$spy" 5 || kill "$spy" 2>/dev/null || true
+wait "$spy" 2>/dev/null || true
+seen=()
+while read -r line; do
+    [[ $line =~ =\ *([0-9]+) ]] && seen+=($(((BASH_REMATCH[1] * 255 + 2147483647) / 4294967295)))
+done <"$spy_log"
 faded=0
 prev=255
 for level in "${seen[@]}"; do

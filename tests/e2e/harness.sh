@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # End-to-end harness: a private X desktop (Xvfb + openbox + trayer + xcompmgr) on a free display,
-# a temporary HOME / XDG_CONFIG_HOME / XDG_RUNTIME_DIR, helpers to drive and read the real
-# program, and a teardown of everything on EXIT, also when a test fails half-way.
+# a private D-Bus session bus, a temporary HOME / XDG_CONFIG_HOME / XDG_RUNTIME_DIR, no sound
+# server, helpers to drive and read the real program, and a teardown of every process the test
+# started on EXIT, also when a test fails half-way or is interrupted.
 #
 # Usage in a test script:
 #   source "$(dirname "$0")/harness.sh"
@@ -11,7 +12,7 @@
 #   e2e_geometry "$wid"; [[ $E2E_X == 0 ]] || e2e_fail "..."
 #
 # Functions (each described where it is defined):
-#   e2e_start_desktop            desktop, private folders, teardown on EXIT
+#   e2e_start_desktop            desktop, bus, private folders, teardown on EXIT
 #   e2e_start_app [TIME]         the program (under faketime when TIME is given) -> E2E_APP_PID
 #   e2e_start_second_app         another copy -> E2E_SECOND_PID
 #   e2e_wait_clock [SECS]        the program's clock window id
@@ -24,11 +25,23 @@
 #   e2e_brightness_near FILE X Y [R], e2e_opacity WID
 #   e2e_settings_file, e2e_write_settings < TEXT, e2e_ini_get SECTION KEY
 #   e2e_wait_until SECS CMD..., e2e_wait_exit PID SECS, e2e_fail MESSAGE, e2e_log MESSAGE
+#   e2e_test_processes           the processes this test started that still run (-> E2E_PIDS)
+#   e2e_display_is_ours N PID    whether X server PID holds display :N alone and answers there
+#
+# Isolation: every program the test starts carries E2E_TMP in its environment, and the teardown
+# ends every process that does, whoever started it (a bus-activated service, a daemon that
+# detached itself). A subshell of the test script shows the script's own starting environment
+# in /proc, so a test ends a background subshell of its own itself (or runs a program there). The session bus is the test's own (DBUS_SESSION_BUS_ADDRESS, also at
+# $XDG_RUNTIME_DIR/bus), so nothing autolaunches a bus or reaches the caller's session; it
+# activates no services unless accessibility is asked for. Sound goes to SDL's silent driver and
+# no PulseAudio client may reach or spawn a server.
 #
 # Environment read: TOLVANE_BIN (the program; default build/tolvane of this checkout),
 # E2E_SCREEN (default 1280x800x24), E2E_KEEP=1 keeps the temporary folder for inspection,
 # E2E_ISOLATE_HOME=0 keeps the caller's HOME and XDG_CONFIG_HOME (scripts/run uses this),
-# E2E_ARTIFACTS names a folder for pictures worth keeping (a screenshot when a test fails).
+# E2E_ARTIFACTS names a folder for pictures worth keeping (a screenshot when a test fails),
+# E2E_ACCESSIBILITY=1 (before e2e_start_desktop) gives the test an accessibility bus (at-spi,
+# from the at-spi2-core package) with accessibility switched on for the program.
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 : "${TOLVANE_BIN:=$E2E_ROOT/build/tolvane}"
@@ -40,10 +53,13 @@ E2E_APP_PID=""
 E2E_WRAPPER_PID=""
 E2E_SECOND_PID=""
 E2E_XVFB_PID=""
+E2E_BUS_PID=""
 E2E_WM_PID=""
+E2E_WAKER_PID=""
 E2E_TRAY_PID=""
 E2E_COMP_PID=""
 E2E_FAILED=0
+E2E_PIDS=()
 
 e2e_log() { printf '[e2e %s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
 
@@ -82,6 +98,76 @@ _e2e_kill()
     wait "$pid" 2>/dev/null || true
 }
 
+# e2e_test_processes: sets E2E_PIDS to the processes that carry this test's E2E_TMP in their
+# environment, whatever started them, leaving out this shell; status 1 when there are none.
+# /proc is read in this shell itself, so the scan does not count a helper process of its own.
+e2e_test_processes()
+{
+    E2E_PIDS=()
+    [[ -n $E2E_TMP ]] || return 1
+    local dir pid entry mark="E2E_TMP=$E2E_TMP"
+    for dir in /proc/[0-9]*; do
+        pid=${dir#/proc/}
+        ((pid != $$ && pid != BASHPID)) || continue
+        {
+            while IFS= read -r -d '' entry; do
+                if [[ $entry == "$mark" ]]; then
+                    E2E_PIDS+=("$pid")
+                    break
+                fi
+            done <"$dir/environ"
+        } 2>/dev/null || true
+    done
+    ((${#E2E_PIDS[@]}))
+}
+
+# _e2e_end_test_processes [KEEP_PID]: ends every process of the test but KEEP_PID, children
+# before their parents (so a parent still reaps them and no orphan lingers as a zombie):
+# SIGTERM to those with no child left among them, round by round; SIGKILL to all still there
+# after 3 s.
+_e2e_end_test_processes()
+{
+    local keep=${1:-} pid round line
+    local -a targets leaves
+    local -A parents
+    for ((round = 0; round < 50; round++)); do
+        e2e_test_processes || return 0
+        targets=()
+        parents=()
+        for pid in "${E2E_PIDS[@]}"; do
+            [[ $pid != "$keep" ]] || continue
+            targets+=("$pid")
+            line=""
+            { while IFS= read -r line && [[ $line != PPid:* ]]; do :; done <"/proc/$pid/status"; } 2>/dev/null || true
+            [[ $line == PPid:* ]] && parents[${line//[^0-9]/}]=1
+        done
+        ((${#targets[@]})) || return 0
+        if ((round >= 30)); then
+            kill -KILL "${targets[@]}" 2>/dev/null || true
+        else
+            leaves=()
+            for pid in "${targets[@]}"; do
+                [[ -n ${parents[$pid]:-} ]] || leaves+=("$pid")
+            done
+            ((${#leaves[@]})) || leaves=("${targets[@]}")
+            kill -TERM "${leaves[@]}" 2>/dev/null || true
+        fi
+        sleep 0.1
+    done
+}
+
+# _e2e_any_alive PID...: true while one of them runs (a zombie waiting for its parent does not).
+_e2e_any_alive()
+{
+    local pid line
+    for pid in "$@"; do
+        line=""
+        { while IFS= read -r line && [[ $line != State:* ]]; do :; done <"/proc/$pid/status"; } 2>/dev/null || true
+        [[ $line == State:* && $line != *'(zombie)'* ]] && return 0
+    done
+    return 1
+}
+
 e2e_teardown()
 {
     local status=$?
@@ -90,12 +176,12 @@ e2e_teardown()
     trap - EXIT INT TERM HUP
     if ((E2E_FAILED)); then
         local name pid
-        for name in XVFB WM TRAY COMP APP; do
+        for name in XVFB BUS WM TRAY COMP APP; do
             pid=$(eval echo "\${E2E_${name}_PID}")
             [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || echo "[e2e] note: ${name,,} (pid $pid) had already ended" >&2
         done
         local log
-        for log in xvfb openbox trayer xcompmgr; do
+        for log in xvfb dbus openbox trayer xcompmgr; do
             if [[ -n $E2E_TMP && -s $E2E_TMP/$log.log ]]; then
                 echo "---- $log output ----" >&2
                 tail -n 20 "$E2E_TMP/$log.log" >&2 || true
@@ -123,7 +209,17 @@ e2e_teardown()
     _e2e_kill "$E2E_COMP_PID"
     _e2e_kill "$E2E_TRAY_PID"
     _e2e_kill "$E2E_WM_PID"
+    _e2e_kill "$E2E_WAKER_PID"
+    # Then whatever else the test started, by whom ever (the buses, services they started,
+    # helpers of the program), and the X server last, so no client sees it vanish early.
+    _e2e_end_test_processes "$E2E_XVFB_PID"
     _e2e_kill "$E2E_XVFB_PID"
+    _e2e_end_test_processes
+    if e2e_test_processes; then
+        echo "[e2e] FAIL: processes of the test survive its teardown:" >&2
+        ps -o pid,stat,args -p "$(IFS=,; echo "${E2E_PIDS[*]}")" >&2 || true
+        ((status != 0)) || status=1
+    fi
     if [[ -n $E2E_TMP && -d $E2E_TMP ]]; then
         if [[ ${E2E_KEEP:-0} == 1 ]]; then
             e2e_log "kept $E2E_TMP"
@@ -134,8 +230,9 @@ e2e_teardown()
     exit "$status"
 }
 
-# e2e_start_desktop: creates the temporary folder and starts the X server, window manager,
-# notification area and compositor. Exports DISPLAY, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR.
+# e2e_start_desktop: creates the temporary folder and starts the X server, the session bus
+# (and the accessibility bus when E2E_ACCESSIBILITY=1), window manager, notification area and
+# compositor. Exports DISPLAY, DBUS_SESSION_BUS_ADDRESS, HOME, XDG_CONFIG_HOME, XDG_RUNTIME_DIR.
 e2e_start_desktop()
 {
     trap e2e_teardown EXIT
@@ -143,6 +240,7 @@ e2e_start_desktop()
     trap 'exit 143' TERM HUP
 
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tolvane-e2e.XXXXXX")
+    # Inherited by everything the test starts: the teardown finds its processes by it.
     export E2E_TMP
     if [[ $E2E_ISOLATE_HOME == 1 ]]; then
         export HOME=$E2E_TMP/home
@@ -154,33 +252,32 @@ e2e_start_desktop()
     export XDG_RUNTIME_DIR=$E2E_TMP/runtime
     mkdir -p "$XDG_RUNTIME_DIR"
     chmod 0700 "$XDG_RUNTIME_DIR"
-    # The desktop's own session bus would lead Qt to a tray protocol this desktop lacks.
-    unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER WAYLAND_DISPLAY
+    # Nothing of the caller's session reaches the test: its display, buses, session manager,
+    # sound server, or modules that would load an accessibility bridge.
+    unset DISPLAY XAUTHORITY WAYLAND_DISPLAY SESSION_MANAGER \
+        DBUS_SESSION_BUS_ADDRESS DBUS_STARTER_ADDRESS DBUS_STARTER_BUS_TYPE AT_SPI_BUS_ADDRESS \
+        GTK_MODULES QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY \
+        PULSE_SERVER PULSE_SINK PULSE_SOURCE PIPEWIRE_REMOTE AUDIODEV
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     export QT_QPA_PLATFORM=xcb
+    # GSettings (the accessibility bus reads and writes some) stays in memory, off the caller's
+    # dconf database.
+    export GSETTINGS_BACKEND=memory
+    # A bus address that is set is the only one a client tries: until the test's own bus
+    # listens there, a client finds no bus, and libdbus never autolaunches one for the display
+    # (dbus-launch --autolaunch, which would outlive the test).
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    _e2e_mute_sound
 
-    # The server picks a free display number itself and reports it once it accepts clients.
     # Each service runs in a session of its own, so a Ctrl-C at the terminal reaches only the
-    # script, whose teardown then ends them in order (the X server last). -noreset: the server
-    # would otherwise reset whenever its last client leaves (as the probing xdpyinfo does) and
-    # drop whoever connects during the reset.
-    local fdfile=$E2E_TMP/displayfd
-    : >"$fdfile"
-    setsid Xvfb -displayfd 3 -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp -noreset \
-        +extension Composite 3>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_XVFB_PID=$!
-    local deadline=$((SECONDS + 20))
-    until [[ $(cat "$fdfile" 2>/dev/null) == [0-9]* ]]; do
-        kill -0 "$E2E_XVFB_PID" 2>/dev/null || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
-        ((SECONDS < deadline)) || e2e_fail "Xvfb did not report a display"
-        sleep 0.05
-    done
-    export DISPLAY=":$(head -n1 "$fdfile" | tr -dc 0-9)"
-    e2e_wait_until 10 xdpyinfo || e2e_fail "display $DISPLAY does not answer"
+    # script, whose teardown then ends them in order (the X server last).
+    _e2e_start_x
+    _e2e_start_bus
 
     setsid openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_wait_until 15 _e2e_wm_ready || e2e_fail "openbox did not start"
+    _e2e_keep_wm_awake
 
     setsid trayer --edge bottom --align right --widthtype request --height 24 --transparent false \
         --SetDockType true --SetPartialStrut true >"$E2E_TMP/trayer.log" 2>&1 &
@@ -193,8 +290,179 @@ e2e_start_desktop()
     e2e_log "desktop ready on $DISPLAY"
 }
 
+# _e2e_mute_sound: no test makes a sound or talks to a sound server. SDL plays into its silent
+# driver (which still takes the samples at the real rate); a PulseAudio client, should one come
+# up anyway, finds no server and may not spawn one; PipeWire's socket is looked for in the
+# private runtime folder, where there is none.
+_e2e_mute_sound()
+{
+    export SDL_AUDIODRIVER=dummy
+    export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/none
+    export PULSE_CLIENTCONFIG=$E2E_TMP/pulse-client.conf
+    printf 'autospawn = no\ndefault-server = %s\n' "$PULSE_SERVER" >"$PULSE_CLIENTCONFIG"
+    export PIPEWIRE_RUNTIME_DIR=$XDG_RUNTIME_DIR
+}
+
+# _e2e_start_x: an Xvfb on the lowest display number that nobody holds, checked to be the server
+# that answers there (see e2e_display_is_ours); when another server gets the number first, ours
+# is stopped and the next number tried. Exports DISPLAY. -noreset: the server would otherwise
+# reset whenever its last client leaves (as the probing xdpyinfo does) and drop whoever connects
+# during the reset.
+_e2e_start_x()
+{
+    local n tries=0 deadline
+    : >"$E2E_TMP/xvfb.log"
+    for ((n = 0; n < 1000 && tries < 30; n++)); do
+        _e2e_display_taken "$n" && continue
+        tries=$((tries + 1))
+        echo "-- display :$n" >>"$E2E_TMP/xvfb.log"
+        setsid Xvfb ":$n" -screen 0 "$E2E_SCREEN" -dpi 96 -nolisten tcp -noreset \
+            +extension Composite >>"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        deadline=$((SECONDS + 20))
+        until e2e_display_is_ours "$n" "$E2E_XVFB_PID"; do
+            # A server that lost the display to another one exits by itself.
+            if ! _e2e_any_alive "$E2E_XVFB_PID" || ((SECONDS >= deadline)); then break; fi
+            sleep 0.05
+        done
+        if e2e_display_is_ours "$n" "$E2E_XVFB_PID"; then
+            export DISPLAY=:$n
+            return 0
+        fi
+        e2e_log "display :$n is not ours, trying the next"
+        _e2e_kill "$E2E_XVFB_PID"
+        E2E_XVFB_PID=""
+    done
+    cat "$E2E_TMP/xvfb.log" >&2
+    e2e_fail "no display for Xvfb"
+}
+
+# _e2e_display_taken N: true when display :N has a lock, a socket file or a listening socket
+# (an X server of another mount namespace shows only the last). A new server would take over a
+# socket file it finds without a lock, and with it the display of whoever made that file.
+_e2e_display_taken()
+{
+    [[ -e /tmp/.X$1-lock || -e /tmp/.X11-unix/X$1 || -L /tmp/.X11-unix/X$1 ]] && return 0
+    local path
+    while read -r _ _ _ _ _ _ _ path; do
+        [[ $path == "@/tmp/.X11-unix/X$1" || $path == "/tmp/.X11-unix/X$1" ]] && return 0
+    done </proc/net/unix
+    return 1
+}
+
+# e2e_display_is_ours N PID: true when the X server PID holds display :N alone and answers
+# there: the display's lock names PID, every socket listening as /tmp/.X11-unix/XN (the file
+# and its abstract twin) is one of PID's, and a client is served on :N.
+e2e_display_is_ours()
+{
+    local n=$1 pid=$2 lock fd target
+    _e2e_any_alive "$pid" || return 1
+    lock=$(tr -dc 0-9 2>/dev/null <"/tmp/.X$n-lock") || return 1
+    [[ -n $lock && $lock == "$pid" ]] || return 1
+    local -A held=()
+    for fd in /proc/"$pid"/fd/*; do
+        target=$(readlink "$fd" 2>/dev/null) || continue
+        [[ $target == 'socket:['*']' ]] && held[${target//[^0-9]/}]=1
+    done
+    local flags inode path found=0
+    while read -r _ _ _ flags _ _ inode path; do
+        [[ $path == "@/tmp/.X11-unix/X$n" || $path == "/tmp/.X11-unix/X$n" ]] || continue
+        [[ $flags == 00010000 ]] || continue # listening; accepted connections show the name too
+        [[ -n ${held[$inode]:-} ]] || return 1
+        found=1
+    done </proc/net/unix
+    ((found)) || return 1
+    xdpyinfo -display ":$n" >/dev/null 2>&1
+}
+
+# _e2e_start_bus: the test's own session bus, on $XDG_RUNTIME_DIR/bus. It can start no service,
+# except, with E2E_ACCESSIBILITY=1, the accessibility bus, which is then started and switched on
+# (as a desktop session with accessibility on does). Without dbus-daemon the test runs with no
+# bus at all.
+_e2e_start_bus()
+{
+    local dir=$E2E_TMP/dbus socket=${DBUS_SESSION_BUS_ADDRESS#unix:path=}
+    if ! command -v dbus-daemon >/dev/null; then
+        e2e_log "no dbus-daemon: the program runs without a session bus"
+        return 0
+    fi
+    ((${#socket} < 100)) || e2e_fail "bus socket path too long: $socket (set TMPDIR to a shorter folder)"
+    mkdir -p "$dir/services"
+    if [[ ${E2E_ACCESSIBILITY:-0} == 1 ]]; then
+        local service
+        service=$(_e2e_find_dbus_service org.a11y.Bus) ||
+            e2e_fail "accessibility asked for, but no org.a11y.Bus service (at-spi2-core) is installed"
+        cp "$service" "$dir/services/"
+    else
+        # GTK programs (trayer) would otherwise load their accessibility bridge.
+        export NO_AT_BRIDGE=1
+    fi
+    cat >"$dir/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:path=$socket</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+    : >"$dir/address"
+    setsid dbus-daemon --config-file="$dir/session.conf" --nofork --nopidfile --print-address=3 \
+        3>"$dir/address" >"$E2E_TMP/dbus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    local deadline=$((SECONDS + 10))
+    until [[ -s $dir/address ]]; do
+        _e2e_any_alive "$E2E_BUS_PID" || e2e_fail "the session bus did not start: $(cat "$E2E_TMP/dbus.log")"
+        ((SECONDS < deadline)) || e2e_fail "the session bus did not start within 10 s"
+        sleep 0.05
+    done
+    if [[ ${E2E_ACCESSIBILITY:-0} == 1 ]]; then
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null || e2e_fail "the accessibility bus did not start"
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+            org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+            variant:boolean:true >/dev/null || e2e_fail "accessibility could not be switched on"
+    fi
+}
+
+# _e2e_find_dbus_service NAME: the path of NAME's session service file in the data folders.
+_e2e_find_dbus_service()
+{
+    local d
+    local -a dirs
+    IFS=: read -r -a dirs <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+    for d in "${dirs[@]}"; do
+        [[ -f $d/dbus-1/services/$1.service ]] && { echo "$d/dbus-1/services/$1.service"; return 0; }
+    done
+    return 1
+}
+
+# _e2e_keep_wm_awake: openbox 3.6 can move X events it has read into a queue of its own outside
+# its event handler and then sleep until the X connection brings the next one; a map request
+# left there keeps a window unmapped until some unrelated event comes (seen as "no clock window":
+# the window exists, openbox never managed it, and a later event makes it manage it at once).
+# A property change on the root window, four times a second, is that next event. The loop
+# ends with the X server.
+_e2e_keep_wm_awake()
+{
+    (
+        while xprop -root -f _TOLVANE_E2E_WAKE 32c -set _TOLVANE_E2E_WAKE 1 2>/dev/null; do
+            sleep 0.25
+        done
+    ) &
+    E2E_WAKER_PID=$!
+}
+
 _e2e_wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
-_e2e_tray_ready() { [[ -n $(xdotool search --classname '^trayer$' 2>/dev/null) ]]; }
+# The notification area counts once its panel shows (the window manager has mapped it).
+_e2e_tray_ready() { [[ -n $(xdotool search --onlyvisible --class '^trayer$' 2>/dev/null) ]]; }
 # xcompmgr makes no window and its selection cannot be read from the shell: it is taken as
 # ready once it has got past connecting and redirecting (it exits at once when that fails).
 _e2e_compositor_ready()
@@ -337,8 +605,10 @@ e2e_geometry()
 }
 
 # e2e_wait_position WID X Y [SECONDS]: waits until the window's upper-left corner is at X, Y
-# (default 10 s); E2E_X.. hold the last reading either way. The program maps its window off
-# screen first and then moves it, so a position read right after the map is not yet its own.
+# (default 10 s); E2E_X.. hold the last reading either way. The program maps its window for the
+# first time once it is placed, nearly transparent (alpha 1); the window manager then takes it
+# into a frame of its own and may still move it, so a reading right after the map can come
+# before the window has settled.
 e2e_wait_position()
 {
     local deadline=$((SECONDS + ${4:-10}))
