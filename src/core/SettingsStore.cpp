@@ -134,18 +134,24 @@ SettingsStore::Section &SettingsStore::sectionFor(const QString &name)
 {
     if (Section *s = findSection(name))
         return *s;
-    m_sections.append(Section{name, {}});
+    m_sections.append(Section{name, {}, {}});
     return m_sections.last();
+}
+
+const QPair<QString, QString> *SettingsStore::Section::find(const QString &key) const
+{
+    const auto at = positions.constFind(key.toCaseFolded());
+    return at == positions.cend() ? nullptr : &entries.at(*at);
 }
 
 void SettingsStore::setEntry(Section &section, const QString &key, const QString &value)
 {
-    for (auto &entry : section.entries) {
-        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) {
-            entry = {key, value}; // the name takes the letter case of the latest write
-            return;
-        }
+    const QString folded = key.toCaseFolded();
+    if (const auto at = section.positions.constFind(folded); at != section.positions.cend()) {
+        section.entries[*at] = {key, value}; // the name takes the letter case of the latest write
+        return;
     }
+    section.positions.insert(folded, section.entries.size());
     section.entries.append({key, value});
 }
 
@@ -153,19 +159,15 @@ QString SettingsStore::read(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
     if (const Section *s = findSection(section))
-        for (const auto &entry : s->entries)
-            if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
-                return entry.second;
+        if (const auto *entry = s->find(key))
+            return entry->second;
     return defaultValue;
 }
 
 bool SettingsStore::contains(const QString &section, const QString &key) const
 {
-    if (const Section *s = findSection(section))
-        for (const auto &entry : s->entries)
-            if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    const Section *s = findSection(section);
+    return s && s->find(key);
 }
 
 bool SettingsStore::write(const QString &section, const QString &key, const QString &value)
@@ -187,6 +189,7 @@ bool SettingsStore::replaceSection(const QString &section, const Entries &values
         return removeSection(section);
     Section &s = sectionFor(section);
     s.entries.clear();
+    s.positions.clear();
     for (const auto &entry : values)
         setEntry(s, entry.first, entry.second);
     return commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -48,6 +49,11 @@ private:
     {
         QString name;
         Entries entries;
+        // Where each key stands in `entries`, by its case-folded name: a section of ten
+        // thousand alarms is read and written without a scan per key.
+        QHash<QString, qsizetype> positions;
+
+        const QPair<QString, QString> *find(const QString &key) const;
     };
 
     Section *findSection(const QString &name);
