@@ -9,6 +9,7 @@ class AlertWindow;
 class AppContext;
 class ClockWindow;
 class ExitRequests;
+class HealthWindow;
 class MenuHost;
 
 // Puts the running program together (the start-up sequence), rebuilds it after a settings
@@ -34,6 +35,8 @@ public:
     MenuHost *menuHost() const { return m_menuHost.get(); }
     // The alarm's one alert window, once an alarm has been shown.
     AlertWindow *alarmAlert() const { return m_alarmAlert.get(); }
+    // The hidden host of the health alerts, for the whole run.
+    HealthWindow &healthWindow() const { return *m_health; }
 
 signals:
     // The fade-out is over; the event loop is to end.
@@ -50,6 +53,8 @@ private:
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<MenuHost> m_menuHost;
     std::unique_ptr<AlertWindow> m_alarmAlert;
+    // Declared after the clock: its alert windows go before the clock they were placed with.
+    std::unique_ptr<HealthWindow> m_health;
     ExitRequests *m_exitRequests;
     bool m_exitBegun = false;
 };
