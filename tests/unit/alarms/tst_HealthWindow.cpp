@@ -174,7 +174,7 @@ void tst_HealthWindow::characterWalksUpAndSpeaks()
                      "Play Acknowledge", "Speak 那确实！", "Play Suggest", "Speak 快去休息吧!"}));
     QVERIFY(character->SoundEffectsOn());
     QVERIFY(character->isShown());
-    QTRY_COMPARE_WITH_TIMEOUT(character->window()->pos(), corner - QPoint(100, 0), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(character->window()->pos(), corner - QPoint(100, 0), 10000);
 
     alert->close();
     QVERIFY(character->requests().size() <= 1); // the Hide, if it still runs

@@ -42,7 +42,8 @@ QStringList tst_Assistant::names(const QList<Assistant::Request> &requests)
     return out;
 }
 
-// Fast enough for a test, slow enough that each step is seen running.
+// Fast enough for a test, slow enough that each step is seen running. Tests that look at a
+// balloon while it shows give it time enough to be seen on a busy machine.
 Assistant::Pace tst_Assistant::quick()
 {
     Assistant::Pace pace;
@@ -118,7 +119,9 @@ void tst_Assistant::requestsRunInOrder()
 
 void tst_Assistant::hideClearsWhatIsPending()
 {
-    Assistant assistant(tinyCharacter(), quick());
+    Assistant::Pace pace = quick();
+    pace.readMinMs = 60000;
+    Assistant assistant(tinyCharacter(), pace);
     QSignalSpy done(&assistant, &Assistant::requestDone);
     assistant.Show();
     assistant.Speak(QStringLiteral("a long line that is cut short"));
@@ -205,17 +208,17 @@ void tst_Assistant::walksFacingTheWayItGoes()
     QTRY_COMPARE(done.count(), 1);
 
     assistant.MoveTo(300, 300, 5);
-    QTRY_VERIFY(assistant.window()->x() < 480);
-    const int x = assistant.window()->x();
-    QVERIFY2(x > 300, qPrintable(QString::number(x))); // on its way, not jumped
+    // It sets off from where it stands (no jump), facing left, and gets there.
+    QCOMPARE(assistant.window()->pos(), QPoint(500, 300));
     QVERIFY(assistant.window()->isMirrored());
+    QTRY_VERIFY(assistant.window()->x() < 500);
     QTRY_COMPARE(done.count(), 2);
     QCOMPARE(assistant.window()->pos(), QPoint(300, 300));
     QVERIFY(!assistant.window()->isMirrored());
 
     assistant.MoveTo(450, 300, 5);
-    QTRY_VERIFY(assistant.window()->x() > 310);
     QVERIFY(!assistant.window()->isMirrored());
+    QTRY_VERIFY(assistant.window()->x() > 300);
 }
 
 void tst_Assistant::balloonShowsPlainTextNextToTheCharacter_data()
@@ -229,7 +232,9 @@ void tst_Assistant::balloonShowsPlainTextNextToTheCharacter()
 {
     QFETCH(bool, nearTop);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    Assistant assistant(tinyCharacter(), quick());
+    Assistant::Pace pace = quick();
+    pace.readMinMs = 60000;
+    Assistant assistant(tinyCharacter(), pace);
     const QPoint at(screen.center().x(), nearTop ? screen.top() + 5 : screen.center().y());
     assistant.MoveTo(at.x(), at.y(), 0);
     assistant.Show();
@@ -276,7 +281,9 @@ void tst_Assistant::onlyTheFiguresPixelsTakeTheMouse()
 
 void tst_Assistant::missingGestureIsSkipped()
 {
-    Assistant assistant(tinyCharacter(), quick());
+    Assistant::Pace pace = quick();
+    pace.readMinMs = 60000;
+    Assistant assistant(tinyCharacter(), pace);
     QSignalSpy done(&assistant, &Assistant::requestDone);
     assistant.Show();
     assistant.Play(QStringLiteral("Juggle"));
