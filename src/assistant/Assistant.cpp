@@ -158,7 +158,8 @@ void Assistant::enqueue(Request request)
 
 void Assistant::startNext()
 {
-    while (!m_queue.empty()) {
+    // A slot of requestDone may have started the next request already.
+    while (!m_current && !m_queue.empty()) {
         m_current = m_queue.front();
         m_queue.pop_front();
         stopTimers(); // an idle look ends when a request comes
@@ -168,6 +169,8 @@ void Assistant::startNext()
         m_current.reset();
         emit requestDone(done);
     }
+    if (m_current)
+        return;
     if (isShown())
         startIdle();
     else
@@ -247,6 +250,8 @@ void Assistant::abortCurrent()
 void Assistant::playAnimation(const QString &name, bool repeat, bool mirrored)
 {
     m_animation = m_character.animation(name);
+    if (m_animation && m_animation->frames.empty())
+        m_animation = nullptr;
     m_frame = 0;
     m_repeat = repeat;
     m_mirrored = mirrored;

@@ -26,7 +26,7 @@ int Character::scaleFor(qreal devicePixelRatio) const
 QImage Character::picture(int picture, qreal devicePixelRatio) const
 {
     const int scale = scaleFor(devicePixelRatio);
-    if (!scale || picture < 0 || picture >= pictureCount)
+    if (!scale || columns < 1 || picture < 0 || picture >= pictureCount)
         return {};
     QImage image = sheets.at(scale).copy(cell(picture, scale));
     image.setDevicePixelRatio(scale / 100.0);

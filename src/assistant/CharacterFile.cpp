@@ -19,6 +19,8 @@ constexpr int kMaxPictures = 1024;
 constexpr int kMaxAnimationFrames = 1024;
 constexpr int kMaxDurationMs = 10000;
 constexpr quint16 kNoSound = 0xFFFF;
+// A sheet larger than this is refused before it is decoded (64 MiB of pixels).
+constexpr qint64 kMaxSheetPixels = 4096 * 4096;
 
 // Bounds-checked little-endian reads; the first read past the end makes the reader fail for good.
 class Reader
@@ -214,6 +216,8 @@ std::optional<Character> CharacterFile::parse(QByteArrayView bytes, QString *err
             const QSize cell = Character::cellSize(c.frameSize, scale);
             const int rows = (c.pictureCount + c.columns - 1) / c.columns;
             const QSize expected(cell.width() * c.columns, cell.height() * rows);
+            if (qint64(expected.width()) * expected.height() > kMaxSheetPixels)
+                return fail(QStringLiteral("the sheet of scale %1 would be too large").arg(scale));
             QImage sheet = decodeSheet(p.take(p.remaining()), expected);
             if (sheet.isNull())
                 return fail(QStringLiteral("the sheet of scale %1 is not a %2x%3 PNG picture")
