@@ -3,6 +3,7 @@
 #include "alarms/AlarmListWindow.h"
 #include "alarms/AlarmScheduler.h"
 #include "alarms/AlertWindow.h"
+#include "alarms/HealthWindow.h"
 #include "app/ExitRequests.h"
 #include "clock/ClockWindow.h"
 #include "clock/Placement.h"
@@ -29,7 +30,9 @@ QList<QRect> screenRects()
 
 Application::Application(AppContext &app, QObject *parent)
     : QObject(parent), m_app(app), m_scheduler(std::make_unique<AlarmScheduler>(app.alarms)),
-      m_clock(std::make_unique<ClockWindow>(app)), m_exitRequests(new ExitRequests(this))
+      m_clock(std::make_unique<ClockWindow>(app)),
+      m_health(std::make_unique<HealthWindow>(app, *m_clock)),
+      m_exitRequests(new ExitRequests(this))
 {
     m_app.clockPosition = [clock = m_clock.get()] { return clock->positionTwips(); };
 
@@ -66,6 +69,7 @@ void Application::load()
 
     if (!m_menuHost) {
         m_menuHost = std::make_unique<MenuHost>(m_app, clock);
+        m_menuHost->ShowHealthWindow = [this] { m_health->load(); };
         connect(m_menuHost.get(), &MenuHost::fadeOutFinished, this, &Application::finished);
         m_menuHost->load();
     }
@@ -119,7 +123,7 @@ void Application::ShowAlarmAlert(const QString &time, const QString &message)
 
 void Application::hideAssistant()
 {
-    // The assistant character of the health alerts is hidden here once it exists.
+    m_health->hideAgent();
 }
 
 AlarmListWindow *Application::alarmList() const

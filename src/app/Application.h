@@ -14,6 +14,7 @@ class ColourDialog;
 class ConfigDialog;
 class HelpWindow;
 class ExitRequests;
+class HealthWindow;
 class MenuHost;
 class QWidget;
 
@@ -50,6 +51,8 @@ public:
     // The clock settings dialog's picture browse, and its sound browse ("选择声音").
     void browsePicture();
     void chooseAlarmSound();
+    // The hidden host of the health alerts, for the whole run.
+    HealthWindow &healthWindow() const { return *m_health; }
 
 signals:
     // The fade-out is over; the event loop is to end.
@@ -72,6 +75,8 @@ private:
     QPointer<ConfigDialog> m_config;
     QPointer<ColourDialog> m_colours;
     QPointer<HelpWindow> m_help;
+    // Declared after the clock: its alert windows go before the clock they were placed with.
+    std::unique_ptr<HealthWindow> m_health;
     ExitRequests *m_exitRequests;
     bool m_exitBegun = false;
 };

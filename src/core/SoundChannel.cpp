@@ -1,5 +1,7 @@
 #include "core/SoundChannel.h"
 
+#include "core/AudioDevice.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,40 +31,12 @@ void onMusicFinished()
     s_musicEndedAt.store(nowMs());
 }
 
-bool tryOpenAudio()
-{
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
-}
-
-// Opened on first use and kept for the whole run. When no real device can be opened, SDL's
-// "dummy" driver takes its place: it consumes the audio at the real rate without a sound, so
-// playback still ends when it should.
 bool ensureAudio()
 {
-    static int state = 0; // 0 not tried, 1 ready, -1 unavailable
-    if (state != 0)
-        return state > 0;
-
-    // The program handles SIGINT and SIGTERM itself; SDL must not replace those handlers.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    bool ok = tryOpenAudio();
-    if (!ok) {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        ok = tryOpenAudio();
-    }
-    if (ok) {
-        // Decoders that cannot load are simply not available; WAV needs none.
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
-        Mix_HookMusicFinished(onMusicFinished);
-    }
-    state = ok ? 1 : -1;
-    return ok;
+    if (!AudioDevice::open())
+        return false;
+    Mix_HookMusicFinished(onMusicFinished);
+    return true;
 }
 
 } // namespace

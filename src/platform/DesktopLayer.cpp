@@ -6,6 +6,9 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -48,15 +51,39 @@ void skipTaskbarAndPager(QWidget *window)
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
     if (!c || !window->isVisible() || !window->windowHandle())
         return;
+    const xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t skipPager = internAtom(c, "_NET_WM_STATE_SKIP_PAGER");
 
+    // A window the window manager has not mapped yet takes its state from its own property when
+    // it is mapped (a request sent now would be dropped); the atoms already there are kept.
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    free(attributes);
+    if (unmapped) {
+        std::vector<xcb_atom_t> atoms;
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            atoms.assign(data, data + xcb_get_property_value_length(reply) / 4);
+        }
+        free(reply);
+        for (xcb_atom_t a : {skipTaskbar, skipPager})
+            if (std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+                atoms.push_back(a);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
+    }
+
+    // Also asked of the window manager, in case it maps the window in the meantime.
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
-    event.window = xcb_window_t(window->windowHandle()->winId());
+    event.window = id;
     event.type = state;
     event.data.data32[0] = 1; // _NET_WM_STATE_ADD
     event.data.data32[1] = skipTaskbar;

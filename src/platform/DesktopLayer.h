@@ -14,7 +14,8 @@ enum class Layer
 // taskbar and the pager.
 void setDesktopLayer(QWidget *window, Layer layer);
 
-// Asks the window manager to keep a shown window out of the taskbar and the pager.
+// Keeps a shown window out of the taskbar and the pager; from its show event on, before the
+// window is mapped, it is out of them from the start.
 void skipTaskbarAndPager(QWidget *window);
 
 } // namespace platform

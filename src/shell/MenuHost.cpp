@@ -38,7 +38,10 @@ void MenuHost::load()
         EnableAutoRun();
     else
         DisableAutoRun();
-    // The picture folder, the health window and the picture submenu come with their windows.
+    // The picture folder comes with its window.
+    if (ShowHealthWindow)
+        ShowHealthWindow();
+    // The picture submenu comes with its window.
 }
 
 void MenuHost::startFadeIn()

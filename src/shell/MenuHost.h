@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class AppContext;
 class ClockWindow;
 class QTimer;
@@ -32,6 +34,9 @@ public:
     void RemoveTrayIcon();
 
     qint16 FadeInLevel = 0;
+
+    // Shows the hidden health window; called by the load, at every start-up and reload.
+    std::function<void()> ShowHealthWindow;
 
 signals:
     // The fade-out is over: the program is to end now.

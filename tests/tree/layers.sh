@@ -3,7 +3,7 @@
 # library needs nothing of Qt beyond Qt Core, its link line already enforces.)
 set -euo pipefail
 src=${1:?usage: layers.sh SRC_DIR}
-layers=(core widgets platform clock alarms shell app)
+layers=(core widgets platform assistant clock alarms shell app)
 status=0
 for ((i = 0; i < ${#layers[@]}; i++)); do
     folder=${layers[i]}

@@ -1,7 +1,6 @@
 #include "Chime.h"
 
-#include <QDataStream>
-#include <QIODevice>
+#include "Wav.h"
 
 #include <cmath>
 #include <vector>
@@ -48,30 +47,5 @@ QByteArray Chime::wavFile()
     for (size_t i = fadeFrom; i < mix.size(); ++i)
         mix[i] *= double(mix.size() - i) / double(mix.size() - fadeFrom);
 
-    double peak = 0;
-    for (double v : mix)
-        peak = std::max(peak, std::abs(v));
-    const double scale = peak > 0 ? 0.7 * 32767.0 / peak : 0.0;
-
-    QByteArray pcm;
-    {
-        QDataStream out(&pcm, QIODevice::WriteOnly);
-        out.setByteOrder(QDataStream::LittleEndian);
-        for (double v : mix)
-            out << qint16(std::lround(v * scale));
-    }
-
-    QByteArray file;
-    QDataStream w(&file, QIODevice::WriteOnly);
-    w.setByteOrder(QDataStream::LittleEndian);
-    w.writeRawData("RIFF", 4);
-    w << quint32(36 + pcm.size());
-    w.writeRawData("WAVE", 4);
-    w.writeRawData("fmt ", 4);
-    w << quint32(16) << quint16(1) /* PCM */ << quint16(1) /* mono */ << quint32(SampleRate)
-      << quint32(SampleRate * 2) << quint16(2) << quint16(16);
-    w.writeRawData("data", 4);
-    w << quint32(pcm.size());
-    w.writeRawData(pcm.constData(), pcm.size());
-    return file;
+    return Wav::fromSamples(mix, SampleRate, 0.7);
 }

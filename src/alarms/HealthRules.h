@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// The rules of the health alerts, applied at each tick of the health timer. The uptime rule
+// goes first; both share LastHealthHour, so there is at most one health alert in a clock hour.
+class HealthRules
+{
+public:
+    static constexpr qint64 UptimeLimitMs = 3 * 3600 * 1000;
+
+    struct Alert
+    {
+        QString title;
+        QString message;
+        bool operator==(const Alert &) const = default;
+    };
+
+    // The alert due at this tick, if any; LastHealthHour takes the hour of an alert given.
+    std::optional<Alert> check(bool enabled, const QTime &now, qint64 uptimeMs);
+
+    // The hour (0 … 23) of the last health alert. It starts at 0, so a run that begins in the
+    // hour after midnight gives its first night alert at 1:00.
+    int LastHealthHour = 0;
+};

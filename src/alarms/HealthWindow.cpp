@@ -1,0 +1,94 @@
+#include "alarms/HealthWindow.h"
+
+#include "alarms/AlertWindow.h"
+#include "assistant/Assistant.h"
+#include "assistant/CharacterFile.h"
+#include "clock/Placement.h"
+#include "core/AppContext.h"
+#include "core/TimeSource.h"
+#include "core/Twips.h"
+
+#include <QDir>
+#include <QTimer>
+
+HealthWindow::HealthWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_clock(clock),
+      m_timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmHhlp"));
+    setWindowTitle(QStringLiteral("忠告"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setGeometry(twipsRect(245745, 245745, 1530, 525));
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(2000);
+    connect(m_timer1, &QTimer::timeout, this, &HealthWindow::Timer1_Timer);
+}
+
+HealthWindow::~HealthWindow()
+{
+    for (const QPointer<AlertWindow> &alert : std::as_const(m_alerts))
+        delete alert.data();
+}
+
+void HealthWindow::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    AgentCharacter = Assistant::Load(
+        QDir(m_app.programFolder).filePath(QLatin1String(CharacterFile::kFileName)));
+    m_timer1->start();
+}
+
+void HealthWindow::Timer1_Timer()
+{
+    const TimeSource &time = TimeSource::current();
+    const auto alert =
+        m_rules.check(m_app.settings.EnableHealthHelp, time.now().time(), time.uptimeMs());
+    if (alert)
+        Alert(alert->title, alert->message);
+}
+
+void HealthWindow::Alert(const QString &title, const QString &message)
+{
+    // A window of its own for each alert, so one left open over the hour stays; no sound.
+    auto *alert = new AlertWindow(m_app, m_clock);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    connect(alert, &AlertWindow::unloaded, this, &HealthWindow::hideAgent);
+    alert->setCaption(title);
+    alert->setMessage(message);
+    alert->showAlert();
+    alert->setWindowTitle(QStringLiteral("助手提示"));
+    SetTopmost(m_clock, alert, true);
+    m_alerts.removeAll(nullptr);
+    m_alerts.append(alert);
+
+    Assistant *character = AgentCharacter.get();
+    if (!character)
+        return;
+    character->Show();
+    character->setSoundEffectsOn(true);
+    // The character's top-left corner goes 100 pixels to the left of the alert, level with its
+    // top.
+    const QPoint corner = alert->frameGeometry().topLeft();
+    character->MoveTo(corner.x() - 100, corner.y(), 5);
+    character->Play(QStringLiteral("Acknowledge"));
+    character->Speak(QStringLiteral("那确实！"));
+    character->Play(QStringLiteral("Suggest"));
+    character->Speak(QStringLiteral("快去休息吧!"));
+}
+
+QList<AlertWindow *> HealthWindow::openAlerts() const
+{
+    QList<AlertWindow *> open;
+    for (const QPointer<AlertWindow> &alert : m_alerts)
+        if (alert && alert->isVisible())
+            open.append(alert.data());
+    return open;
+}
+
+void HealthWindow::hideAgent()
+{
+    if (AgentCharacter)
+        AgentCharacter->Hide();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "alarms/HealthRules.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class AlertWindow;
+class AppContext;
+class Assistant;
+class ClockWindow;
+class QTimer;
+
+// The never-seen host of the health alerts: every two seconds it applies the health rules and,
+// when one is due, opens a new alert window (without sound) to which the assistant character
+// walks up and speaks. It is loaded once, at start-up, and stays for the whole run; it is never
+// mapped on the screen.
+class HealthWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HealthWindow(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
+    ~HealthWindow() override;
+
+    // The host window "shows" it at start-up and at every reload: the first time the character
+    // is loaded and the timer starts; later calls change nothing.
+    void load();
+    bool isLoaded() const { return m_loaded; }
+
+    // The health timer's tick: the setting is read afresh each time, so switching it takes
+    // effect within two seconds.
+    void Timer1_Timer();
+    // Opens one health alert and sends the character to it.
+    void Alert(const QString &title, const QString &message);
+    // Hides the character, if there is one. Every alert window calls it when it closes.
+    void hideAgent();
+    // The health alert windows still open, oldest first.
+    QList<AlertWindow *> openAlerts() const;
+
+    QTimer *timer() const { return m_timer1; }
+    HealthRules &rules() { return m_rules; }
+
+    // The character beside the program; null when its file is missing or broken, and then the
+    // alerts show alone.
+    std::unique_ptr<Assistant> AgentCharacter;
+
+private:
+    AppContext &m_app;
+    ClockWindow &m_clock;
+    QTimer *m_timer1;
+    HealthRules m_rules;
+    bool m_loaded = false;
+    // Closed alerts delete themselves; those still open go with this window.
+    QList<QPointer<AlertWindow>> m_alerts;
+};

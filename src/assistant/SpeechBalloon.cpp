@@ -1,0 +1,116 @@
+#include "assistant/SpeechBalloon.h"
+
+#include "platform/DesktopLayer.h"
+#include "widgets/Fonts.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+namespace {
+const QColor kFill(255, 253, 231);
+const QColor kOutline(96, 84, 60);
+const QColor kText(32, 32, 32);
+constexpr int kGap = 2; // between the tail's tip and the character
+} // namespace
+
+SpeechBalloon::SpeechBalloon(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus),
+      m_label(new QLabel(this))
+{
+    setObjectName(QStringLiteral("SpeechBalloon"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_label->setObjectName(QStringLiteral("BalloonText"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font = Fonts::songtiFont();
+    font.setPixelSize(Fonts::pointsToPixels(10.5));
+    m_label->setFont(font);
+    QPalette pal = m_label->palette();
+    pal.setColor(QPalette::WindowText, kText);
+    m_label->setPalette(pal);
+}
+
+void SpeechBalloon::showText(const QString &text, const QRect &character)
+{
+    m_label->setText(text);
+    setWindowTitle(text);
+    const QFontMetrics metrics(m_label->font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, MaxTextWidth, 10000), Qt::TextWordWrap, text);
+    const QSize textSize(std::max(needed.width(), 24), std::max(needed.height(), metrics.height()));
+    const QSize size(textSize.width() + 2 * Padding + 1,
+                     textSize.height() + 2 * Padding + TailHeight + 1);
+    resize(size);
+
+    QRect screen(QPoint(0, 0), QSize(1024, 768));
+    if (const QScreen *s = QGuiApplication::screenAt(character.center()))
+        screen = s->availableGeometry();
+    else if (const QScreen *primary = QGuiApplication::primaryScreen())
+        screen = primary->availableGeometry();
+
+    m_tailUp = character.top() - kGap - size.height() < screen.top();
+    const int y = m_tailUp ? character.bottom() + 1 + kGap : character.top() - kGap - size.height();
+    int x = character.center().x() - size.width() / 2;
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+    move(x, y);
+    m_tailX = std::clamp(character.center().x() - x, Padding + 6, size.width() - Padding - 6);
+
+    const QRect bubble = bubbleRect();
+    m_label->setGeometry(bubble.adjusted(Padding, Padding, -Padding, -Padding));
+    show();
+    raise();
+    update();
+}
+
+QString SpeechBalloon::text() const
+{
+    return m_label->text();
+}
+
+QRect SpeechBalloon::bubbleRect() const
+{
+    const QRect all = rect().adjusted(0, 0, -1, -1);
+    return m_tailUp ? all.adjusted(0, TailHeight, 0, 0) : all.adjusted(0, 0, 0, -TailHeight);
+}
+
+void SpeechBalloon::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::skipTaskbarAndPager(this);
+}
+
+void SpeechBalloon::paintEvent(QPaintEvent *)
+{
+    const QRectF bubble = QRectF(bubbleRect()).translated(0.5, 0.5);
+    QPainterPath path;
+    path.addRoundedRect(bubble, 9, 9);
+    // The tail leans towards the character's head.
+    const qreal x = m_tailX + 0.5;
+    QPainterPath tail;
+    if (m_tailUp) {
+        tail.moveTo(x - 7, bubble.top() + 1);
+        tail.lineTo(x + 2, 0.5);
+        tail.lineTo(x + 5, bubble.top() + 1);
+    } else {
+        tail.moveTo(x - 7, bubble.bottom() - 1);
+        tail.lineTo(x + 2, height() - 0.5);
+        tail.lineTo(x + 5, bubble.bottom() - 1);
+    }
+    tail.closeSubpath();
+    path = path.united(tail);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kOutline, 1.0));
+    painter.setBrush(kFill);
+    painter.drawPath(path);
+}

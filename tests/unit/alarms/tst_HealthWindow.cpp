@@ -1,0 +1,236 @@
+#include "CharacterFixture.h"
+#include "FakeTimeSource.h"
+#include "TempHome.h"
+#include "WavFixture.h"
+#include "alarms/AlertWindow.h"
+#include "alarms/HealthWindow.h"
+#include "app/Application.h"
+#include "assistant/Assistant.h"
+#include "assistant/CharacterFile.h"
+#include "assistant/CharacterWindow.h"
+#include "clock/ClockWindow.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
+#include "widgets/XPContainer.h"
+
+#include <QDir>
+#include <QTimer>
+#include <QtTest>
+
+// The health window: its timer applies the rules with the setting of the moment, each alert
+// opens a silent window of its own, and the character walks up to it, speaks, and goes when an
+// alert closes.
+class tst_HealthWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void timerAppliesTheRulesWithThePresentSetting();
+    void alertOpensItsOwnSilentWindow();
+    void characterWalksUpAndSpeaks();
+    void withoutACharacterTheAlertShowsAlone_data();
+    void withoutACharacterTheAlertShowsAlone();
+    void startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter();
+
+private:
+    void writeCharacter(const QByteArray &bytes);
+    static QStringList names(const QList<Assistant::Request> &requests);
+
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ClockWindow> m_clock;
+    std::unique_ptr<FakeTimeSource> m_time;
+};
+
+void tst_HealthWindow::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    // The temporary folder is the program folder: the character file is looked for there.
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    LoadSettings(*m_app);
+    QVERIFY(m_app->settings.EnableHealthHelp); // on unless the person turns it off
+    const QString wav = m_home->path() + QLatin1String("/sounds/alarm.wav");
+    QVERIFY(writeFile(wav, wavBytes(3000)));
+    m_app->settings.SoundFile = wav;
+    m_clock = std::make_unique<ClockWindow>(*m_app);
+    m_time = std::make_unique<FakeTimeSource>(QDateTime(QDate(2026, 3, 2), QTime(22, 59, 58)));
+    m_time->setUptimeMs(3600 * 1000);
+}
+
+void tst_HealthWindow::cleanup()
+{
+    m_time.reset();
+    m_clock.reset();
+    m_app.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+void tst_HealthWindow::writeCharacter(const QByteArray &bytes)
+{
+    QVERIFY(
+        writeFile(QDir(m_home->path()).filePath(QLatin1String(CharacterFile::kFileName)), bytes));
+}
+
+QStringList tst_HealthWindow::names(const QList<Assistant::Request> &requests)
+{
+    QStringList out;
+    for (const Assistant::Request &r : requests)
+        out << r.toString();
+    return out;
+}
+
+void tst_HealthWindow::timerAppliesTheRulesWithThePresentSetting()
+{
+    HealthWindow health(*m_app, *m_clock);
+    QCOMPARE(health.objectName(), QStringLiteral("frmHhlp"));
+    QVERIFY(!health.timer()->isActive());
+    health.load();
+    QCOMPARE(health.timer()->interval(), 2000);
+    QVERIFY(health.timer()->isActive());
+    QVERIFY(!health.isVisible()); // never seen
+
+    health.Timer1_Timer();
+    QVERIFY(health.openAlerts().isEmpty());
+    m_time->advanceSeconds(2); // 23:00:00
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 1);
+    AlertWindow *alert = health.openAlerts().first();
+    QCOMPARE(alert->title()->Caption(), QStringLiteral("该休息了~"));
+    QCOMPARE(alert->message(),
+             QStringLiteral("现在是23点了,您该休息了,不要影响明天的学习或工作哦!"));
+    m_time->advanceSeconds(2);
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 1); // once in the hour
+
+    // Switched off, the next hour passes without an alert; switched on again, it comes.
+    m_app->settings.EnableHealthHelp = false;
+    m_time->setTime(QTime(0, 0, 0));
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 1);
+    m_app->settings.EnableHealthHelp = true;
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 2);
+    QCOMPARE(health.openAlerts().last()->message(),
+             QStringLiteral("现在是0点了,您该休息了,不要影响明天的学习或工作哦!"));
+}
+
+void tst_HealthWindow::alertOpensItsOwnSilentWindow()
+{
+    HealthWindow health(*m_app, *m_clock);
+    health.load();
+    health.Alert(QStringLiteral("标题"), QStringLiteral("<i>文字</i>"));
+    health.Alert(QStringLiteral("第二"), QStringLiteral("又一个"));
+    const QList<AlertWindow *> alerts = health.openAlerts();
+    QCOMPARE(alerts.size(), 2);
+    QVERIFY(alerts[0] != alerts[1]);
+    for (AlertWindow *alert : alerts) {
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->windowTitle(), QStringLiteral("助手提示"));
+        QVERIFY(alert->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(alert->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(!alert->loopTimer()->isActive());
+    }
+    // Both at the same centred place, the newer on top of the older.
+    QCOMPARE(alerts[0]->pos(), alerts[1]->pos());
+    QCOMPARE(alerts[0]->title()->Caption(), QStringLiteral("标题"));
+    QCOMPARE(alerts[0]->message(), QStringLiteral("<i>文字</i>"));
+    QCOMPARE(alerts[1]->title()->Caption(), QStringLiteral("第二"));
+    QTest::qWait(600);
+    QVERIFY(!m_app->sound.isPlaying());
+
+    // Closing one acknowledges the alarm of the minute and leaves the other open.
+    m_app->alarms.AlarmAcknowledged = false;
+    QPointer<AlertWindow> first = alerts[0];
+    first->close();
+    QVERIFY(m_app->alarms.AlarmAcknowledged);
+    QTRY_VERIFY(!first); // deleted
+    QCOMPARE(health.openAlerts(), QList<AlertWindow *>{alerts[1]});
+}
+
+void tst_HealthWindow::characterWalksUpAndSpeaks()
+{
+    writeCharacter(CharacterFile::write(tinyCharacter()));
+    HealthWindow health(*m_app, *m_clock);
+    health.load();
+    Assistant *character = health.AgentCharacter.get();
+    QVERIFY(character);
+    QVERIFY(!character->isShown());
+    QVERIFY(!character->SoundEffectsOn());
+
+    health.Alert(QStringLiteral("该休息了~"), QStringLiteral("现在是23点了"));
+    AlertWindow *alert = health.openAlerts().value(0);
+    QVERIFY(alert);
+    const QPoint corner = alert->frameGeometry().topLeft();
+    QCOMPARE(
+        names(character->requests()),
+        (QStringList{"Show",
+                     QStringLiteral("MoveTo %1,%2 speed 5").arg(corner.x() - 100).arg(corner.y()),
+                     "Play Acknowledge", "Speak 那确实！", "Play Suggest", "Speak 快去休息吧!"}));
+    QVERIFY(character->SoundEffectsOn());
+    QVERIFY(character->isShown());
+    QTRY_COMPARE_WITH_TIMEOUT(character->window()->pos(), corner - QPoint(100, 0), 10000);
+
+    alert->close();
+    QVERIFY(character->requests().size() <= 1); // the Hide, if it still runs
+    QTRY_VERIFY(!character->isShown());
+    QVERIFY(!character->isAnimating());
+}
+
+void tst_HealthWindow::withoutACharacterTheAlertShowsAlone_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("truncated file") << CharacterFile::write(tinyCharacter()).left(300);
+    QTest::newRow("not a character") << QByteArray("merlin\n");
+}
+
+void tst_HealthWindow::withoutACharacterTheAlertShowsAlone()
+{
+    QFETCH(QByteArray, file);
+    if (!file.isEmpty())
+        writeCharacter(file);
+    HealthWindow health(*m_app, *m_clock);
+    health.load();
+    QVERIFY(!health.AgentCharacter);
+    QVERIFY(health.timer()->isActive());
+    m_time->advanceSeconds(2);
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 1);
+    health.openAlerts().first()->close();
+    QTRY_VERIFY(health.openAlerts().isEmpty());
+}
+
+void tst_HealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
+{
+    writeCharacter(CharacterFile::write(tinyCharacter()));
+    m_time->set(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
+    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+    Application app(*m_app);
+    HealthWindow &health = app.healthWindow();
+    QVERIFY(!health.isLoaded());
+    app.load();
+    QVERIFY(health.isLoaded());
+    Assistant *character = health.AgentCharacter.get();
+    QVERIFY(character);
+    app.RefreshA(); // the reload shows it again: still the same character
+    QCOMPARE(health.AgentCharacter.get(), character);
+
+    health.Alert(QStringLiteral("该休息了~"), QStringLiteral("x"));
+    QVERIFY(character->isShown());
+    // The alarm's own alert comes and is closed: the character goes too.
+    m_time->setTime(QTime(7, 5, 0));
+    app.clock().Timer1_Timer();
+    QVERIFY(app.alarmAlert() && app.alarmAlert()->isVisible());
+    app.alarmAlert()->close();
+    QTRY_VERIFY(!character->isShown());
+    QCOMPARE(health.openAlerts().size(), 1);
+}
+
+QTEST_MAIN(tst_HealthWindow)
+#include "tst_HealthWindow.moc"
