@@ -5,6 +5,7 @@
 #include "clock/Placement.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
+#include "platform/DesktopLayer.h"
 #include "widgets/Fonts.h"
 #include "widgets/HeaderPictures.h"
 #include "widgets/XPContainer.h"
@@ -97,7 +98,11 @@ void AlertWindow::showAlert()
 {
     if (!m_loaded)
         load();
+    if (isVisible())
+        return; // shown again at every tick of an unanswered alarm: nothing to do
     show();
+    // Kept out of the taskbar; the window manager takes that request once the window shows.
+    platform::skipTaskbarAndPager(this);
 }
 
 void AlertWindow::setCaption(const QString &caption)

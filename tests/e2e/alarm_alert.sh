@@ -29,6 +29,8 @@ ax=$E2E_X ay=$E2E_Y
 # Centred on the 1280 x 800 screen (one pixel either way for the odd size).
 ((ax >= 520 && ax <= 522 && ay >= 329 && ay <= 332)) || e2e_fail "alert at $ax,$ay is not centred"
 [[ $(e2e_net_wm_state "$alert") == *_NET_WM_STATE_ABOVE* ]] || e2e_fail "alert is not topmost"
+e2e_wait_until 5 eval '[[ $(e2e_net_wm_state "$alert") == *_NET_WM_STATE_SKIP_TASKBAR* ]]' ||
+    e2e_fail "alert is in the taskbar"
 
 # A click on the clock acknowledges, but the open alert stays.
 e2e_geometry "$clock"

@@ -25,6 +25,7 @@
 #   e2e_brightness_near FILE X Y [R], e2e_opacity WID
 #   e2e_settings_file, e2e_write_settings < TEXT, e2e_ini_get SECTION KEY
 #   e2e_wait_until SECS CMD..., e2e_wait_exit PID SECS, e2e_fail MESSAGE, e2e_log MESSAGE
+#   e2e_uptime_settable          whether the program's uptime can be set (E2E_UPTIME)
 #   e2e_test_processes           the processes this test started that still run (-> E2E_PIDS)
 #   e2e_display_is_ours N PID    whether X server PID holds display :N alone and answers there
 #
@@ -41,7 +42,10 @@
 # E2E_ISOLATE_HOME=0 keeps the caller's HOME and XDG_CONFIG_HOME (scripts/run uses this),
 # E2E_ARTIFACTS names a folder for pictures worth keeping (a screenshot when a test fails),
 # E2E_ACCESSIBILITY=1 (before e2e_start_desktop) gives the test an accessibility bus (at-spi,
-# from the at-spi2-core package) with accessibility switched on for the program.
+# from the at-spi2-core package) with accessibility switched on for the program,
+# E2E_UPTIME (seconds, default 3600) is the uptime the program sees where the system allows a
+# time namespace (E2E_UPTIME_SET tells whether it did), so the health alerts' uptime rule does not
+# depend on this machine.
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 : "${TOLVANE_BIN:=$E2E_ROOT/build/tolvane}"
@@ -297,6 +301,8 @@ e2e_start_desktop()
 _e2e_mute_sound()
 {
     export SDL_AUDIODRIVER=dummy
+    # faketime moves the wall clock only: the uptime stays the time namespace's (E2E_UPTIME).
+    export FAKETIME_DONT_FAKE_MONOTONIC=1
     export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/none
     export PULSE_CLIENTCONFIG=$E2E_TMP/pulse-client.conf
     printf 'autospawn = no\ndefault-server = %s\n' "$PULSE_SERVER" >"$PULSE_CLIENTCONFIG"
@@ -506,35 +512,89 @@ e2e_ini_get()
 }
 
 # e2e_start_app [FAKETIME]: starts the program in the background, under faketime when a time
-# is given (e.g. '2026-12-13 03:00:00': starts there and runs on). Sets E2E_APP_PID to the
-# program's own process (faketime's wrapper runs it as a child).
+# is given (e.g. '2026-12-13 03:00:00': starts there and runs on; faketime moves the wall clock
+# only, not the uptime). Sets E2E_APP_PID to the program's own process, below whatever wrappers
+# run it.
 e2e_start_app()
 {
-    [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
-    if [[ -n ${1:-} ]]; then
-        (cd "$E2E_TMP" && exec setsid faketime "$1" "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
-        E2E_WRAPPER_PID=$!
-        e2e_wait_until 10 _e2e_child_of "$E2E_WRAPPER_PID" || e2e_fail "faketime did not start the program"
-        E2E_APP_PID=$(pgrep -P "$E2E_WRAPPER_PID" | head -n1)
-        [[ -n $E2E_APP_PID ]] || E2E_APP_PID=$E2E_WRAPPER_PID
-    else
-        (cd "$E2E_TMP" && exec setsid "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
-        E2E_APP_PID=$!
-    fi
+    _e2e_launch "$E2E_TMP/app.log" "${1:-}"
+    E2E_WRAPPER_PID=$E2E_LAUNCHED_PID
+    E2E_APP_PID=$E2E_PROGRAM_PID
     e2e_log "started $TOLVANE_BIN${1:+ under faketime '$1'} (pid $E2E_APP_PID)"
-}
-_e2e_child_of()
-{
-    # faketime may also exec the program in place, leaving no child.
-    pgrep -P "$1" >/dev/null || [[ $(readlink "/proc/$1/exe" 2>/dev/null) == "$(readlink -f "$TOLVANE_BIN")" ]]
 }
 
 # e2e_start_second_app: another copy of the program, in the same session; sets E2E_SECOND_PID
 # (ended by the teardown if it still runs).
 e2e_start_second_app()
 {
-    (cd "$E2E_TMP" && exec setsid "$TOLVANE_BIN") >>"$E2E_TMP/app2.log" 2>&1 &
-    E2E_SECOND_PID=$!
+    _e2e_launch "$E2E_TMP/app2.log" ""
+    E2E_SECOND_PID=$E2E_PROGRAM_PID
+}
+
+# The uptime the program sees: E2E_UPTIME seconds (default one hour), so that the health alerts'
+# uptime rule does not depend on how long this machine has been up. The program then runs in a
+# time namespace of its own; where the system allows none, it sees the machine's uptime, and
+# E2E_UPTIME_SET is 0 (else 1) for tests that depend on it.
+: "${E2E_UPTIME:=3600}"
+E2E_UPTIME_SET=0
+_e2e_time_namespace()
+{
+    local booted offset
+    booted=$(cut -d. -f1 /proc/uptime)
+    offset=$((E2E_UPTIME - booted))
+    E2E_TIME_NS=()
+    local -a ns
+    for ns in "unshare --time" "unshare --user --map-root-user --time"; do
+        # shellcheck disable=SC2206
+        local -a try=($ns --boottime "$offset" --fork --kill-child=SIGTERM)
+        if "${try[@]}" true 2>/dev/null; then
+            E2E_TIME_NS=("${try[@]}")
+            E2E_UPTIME_SET=1
+            return 0
+        fi
+    done
+    E2E_UPTIME_SET=0
+}
+
+# e2e_uptime_settable: whether the program can be given E2E_UPTIME here.
+e2e_uptime_settable()
+{
+    _e2e_time_namespace
+    ((E2E_UPTIME_SET == 1))
+}
+
+# _e2e_launch LOG [FAKETIME]: starts the program (in its time namespace, under faketime when a
+# time is given) in a session of its own; E2E_LAUNCHED_PID is the outermost process,
+# E2E_PROGRAM_PID the program itself.
+_e2e_launch()
+{
+    [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
+    _e2e_time_namespace
+    local -a cmd=("$TOLVANE_BIN")
+    [[ -z ${2:-} ]] || cmd=(faketime "$2" "${cmd[@]}")
+    (cd "$E2E_TMP" && exec setsid "${E2E_TIME_NS[@]}" "${cmd[@]}") >>"$1" 2>&1 &
+    E2E_LAUNCHED_PID=$!
+    e2e_wait_until 10 _e2e_find_program "$E2E_LAUNCHED_PID" || e2e_fail "the program did not start"
+}
+
+# _e2e_find_program PID: sets E2E_PROGRAM_PID to PID or the first of its descendants that runs
+# the program; 1 when none does yet.
+_e2e_find_program()
+{
+    local program pid
+    program=$(readlink -f "$TOLVANE_BIN")
+    local -a queue=("$1")
+    while ((${#queue[@]})); do
+        pid=${queue[0]}
+        queue=("${queue[@]:1}")
+        if [[ $(readlink "/proc/$pid/exe" 2>/dev/null) == "$program" ]]; then
+            E2E_PROGRAM_PID=$pid
+            return 0
+        fi
+        # shellcheck disable=SC2207
+        queue+=($(pgrep -P "$pid"))
+    done
+    return 1
 }
 
 # e2e_find_windows [--pid PID] [--name REGEX] [--class REGEX]: visible windows matching every

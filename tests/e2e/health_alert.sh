@@ -9,41 +9,19 @@ set -euo pipefail
 mode=${1:?usage: health_alert.sh on|off}
 
 # Which rule speaks at 23:00 depends on the uptime: from three hours on, the uptime alert takes
-# the hour. The test therefore runs in a time namespace of its own, in which the system has
-# been up for one hour; faketime then moves only the wall clock.
-if [[ -z ${HEALTH_E2E_UPTIME_SET:-} ]]; then
-    booted=$(cut -d. -f1 /proc/uptime)
-    for ns in "unshare --time" "unshare --user --map-root-user --time"; do
-        # shellcheck disable=SC2086
-        if $ns --boottime $((3600 - booted)) --fork true 2>/dev/null; then
-            # The namespace's first process ends the script with SIGTERM if it is itself ended,
-            # so the harness's teardown still runs.
-            # shellcheck disable=SC2086
-            HEALTH_E2E_UPTIME_SET=1 exec $ns --boottime $((3600 - booted)) --fork \
-                --kill-child=SIGTERM bash "$0" "$@"
-        fi
-    done
+# the hour. The harness gives the program an uptime of one hour; where it cannot, the test is
+# skipped. faketime then moves only the wall clock.
+source "$(dirname "$0")/harness.sh"
+E2E_UPTIME=3600
+if ! e2e_uptime_settable; then
     echo "time namespaces are not available here: the uptime cannot be set" >&2
     exit 77
 fi
-export FAKETIME_DONT_FAKE_MONOTONIC=1
 
-source "$(dirname "$0")/harness.sh"
+# The program publishes its accessibility tree on the test's accessibility bus, where the test
+# reads the alert's texts.
+E2E_ACCESSIBILITY=1
 e2e_start_desktop
-
-# A private session bus with the accessibility bus switched on, so the program publishes its
-# accessibility tree there and the test can read the alert's texts from it.
-# The bus goes first; the harness's teardown then takes the script's own exit status.
-BUS_PID=""
-trap 'status=$?; set +e; [[ -z $BUS_PID ]] || kill "$BUS_PID"; (exit "$status"); e2e_teardown' EXIT
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
-    3>"$E2E_TMP/bus.address" 4>"$E2E_TMP/bus.pid"
-BUS_PID=$(head -n1 "$E2E_TMP/bus.pid")
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_TMP/bus.address")
-export DBUS_SESSION_BUS_ADDRESS
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
-    e2e_fail "the accessibility bus cannot be switched on"
 A11Y_BUS=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress | sed -E "s/^\('(.*)',\)$/\1/")
 A11Y_APP=""
