@@ -5,6 +5,7 @@
 #include "core/AppContext.h"
 #include "core/TimeSource.h"
 #include "core/Twips.h"
+#include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/XPContainer.h"
@@ -24,61 +25,6 @@ namespace {
 
 constexpr int kTimeBoxLength = 6;
 
-// A text box whose whole text is selected whenever it gets the focus, so typing replaces it.
-class SelectingLineEdit : public QLineEdit
-{
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        QLineEdit::focusInEvent(event);
-        // Coming back to the window, or out of the box's own context menu, is no new focus;
-        // the window's first activation is.
-        if (event->reason() == Qt::PopupFocusReason ||
-            (event->reason() == Qt::ActiveWindowFocusReason && m_focusedBefore))
-            return;
-        m_focusedBefore = true;
-        selectAll();
-        m_selectOnRelease = event->reason() == Qt::MouseFocusReason;
-    }
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        QLineEdit::mouseReleaseEvent(event);
-        // The click that brought the focus has put the caret down; unless it dragged a
-        // selection of its own, the whole text is selected as with any other way in.
-        if (std::exchange(m_selectOnRelease, false) && !hasSelectedText())
-            selectAll();
-    }
-
-private:
-    bool m_focusedBefore = false;
-    bool m_selectOnRelease = false;
-};
-
-QLabel *makeLabel(const QString &text, const QRect &geometry, QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(Fonts::songtiFont());
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    return label;
-}
-
-isButton *makeButton(const QString &caption, const QRect &geometry, QWidget *parent,
-                     const char *name)
-{
-    auto *button = new isButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setStyle(8);
-    button->setFont(Fonts::buttonFont());
-    button->setCaption(caption);
-    button->setGeometry(geometry);
-    return button;
-}
-
 } // namespace
 
 AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
@@ -94,23 +40,19 @@ AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
     m_frame->setGeometry(twipsRect(0, 0, 4245, 2625));
     m_frame->setCaption(QStringLiteral("添加闹钟"));
 
-    QLabel *label1 =
-        makeLabel(QStringLiteral("时间设置:"), twipsRect(180, 570, 825, 255), m_frame, "Label1");
-    m_text1 = new SelectingLineEdit(m_frame);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setGeometry(twipsRect(1080, 540, 2745, 315));
-    m_text1->setFont(Fonts::songtiFont());
+    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("时间设置:"),
+                               twipsRect(180, 570, 825, 255));
+    m_text1 =
+        new SelectingLineEdit(m_frame, QStringLiteral("Text1"), twipsRect(1080, 540, 2745, 315));
     m_text1->setToolTip(QStringLiteral("时分用\":\"分隔"));
     m_text1->setAccessibleName(QStringLiteral("时间设置"));
     label1->setBuddy(m_text1);
     connect(m_text1, &QLineEdit::textChanged, this, &AlarmEditor::Text1_Change);
 
-    QLabel *label2 =
-        makeLabel(QStringLiteral("提示信息:"), twipsRect(180, 1050, 855, 315), m_frame, "Label2");
-    m_text2 = new SelectingLineEdit(m_frame);
-    m_text2->setObjectName(QStringLiteral("Text2"));
-    m_text2->setGeometry(twipsRect(1080, 1050, 2745, 1005));
-    m_text2->setFont(Fonts::songtiFont());
+    QLabel *label2 = makeLabel(m_frame, QStringLiteral("Label2"), QStringLiteral("提示信息:"),
+                               twipsRect(180, 1050, 855, 315));
+    m_text2 =
+        new SelectingLineEdit(m_frame, QStringLiteral("Text2"), twipsRect(1080, 1050, 2745, 1005));
     m_text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A message is never cut: a stored one of any length comes back whole in modify mode.
     m_text2->setMaxLength(std::numeric_limits<int>::max());
@@ -118,11 +60,11 @@ AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
     m_text2->setAccessibleName(QStringLiteral("提示信息"));
     label2->setBuddy(m_text2);
 
-    m_isButton1 =
-        makeButton(QStringLiteral("添加"), twipsRect(870, 2130, 1200, 330), m_frame, "isButton1");
+    m_isButton1 = makeButton(m_frame, QStringLiteral("isButton1"), QStringLiteral("添加"),
+                             twipsRect(870, 2130, 1200, 330));
     connect(m_isButton1, &isButton::Click, this, &AlarmEditor::confirm);
-    m_isButton2 =
-        makeButton(QStringLiteral("取消"), twipsRect(2190, 2130, 1200, 330), m_frame, "isButton2");
+    m_isButton2 = makeButton(m_frame, QStringLiteral("isButton2"), QStringLiteral("取消"),
+                             twipsRect(2190, 2130, 1200, 330));
     connect(m_isButton2, &isButton::Click, this, &QDialog::reject);
 
     // Load: the frame gives the dialog its size and its drag, and the time box proposes the

@@ -8,6 +8,7 @@
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
+#include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/HeaderPictures.h"
 #include "widgets/ProgramIcon.h"
@@ -52,18 +53,14 @@ private:
     OleColor m_colour;
 };
 
-isButton *makeButton(const QString &caption, const QPixmap &icon, const QRect &geometry,
-                     QWidget *parent, const char *name)
+// A button with its icon at the left.
+isButton *makeIconButton(const QString &caption, const QPixmap &icon, const QRect &geometry,
+                         QWidget *parent, const char *name)
 {
-    auto *button = new isButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setStyle(8);
-    button->setFont(Fonts::buttonFont());
+    isButton *button = makeButton(parent, QLatin1String(name), caption, geometry);
     button->setIcon(icon);
     button->setIconAlign(1);
     button->setCaptionAlign(2);
-    button->setCaption(caption);
-    button->setGeometry(geometry);
     return button;
 }
 
@@ -93,35 +90,30 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
         close(); // the close handler stores the sound switch with the settings
     });
 
-    isButton *bAdd = makeButton(QStringLiteral("添加 "), listpictures::addIcon(),
-                                twipsRect(90, 420, 855, 375), m_frame, "bAdd");
-    isButton *bDel = makeButton(QStringLiteral("删除 "), listpictures::deleteIcon(),
-                                twipsRect(930, 420, 825, 375), m_frame, "bDel");
-    isButton *isButton3 = makeButton(QStringLiteral("刷新 "), listpictures::refreshIcon(),
-                                     twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
+    isButton *bAdd = makeIconButton(QStringLiteral("添加 "), listpictures::addIcon(),
+                                    twipsRect(90, 420, 855, 375), m_frame, "bAdd");
+    isButton *bDel = makeIconButton(QStringLiteral("删除 "), listpictures::deleteIcon(),
+                                    twipsRect(930, 420, 825, 375), m_frame, "bDel");
+    isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), listpictures::refreshIcon(),
+                                         twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
     for (isButton *button : {bAdd, bDel, isButton3}) {
         button->setBackColor(kButtonBack);
         button->setToolTipTitle(QStringLiteral("提示"));
         button->setToolTipIcon(1);
     }
-    isButton *isButton4 = makeButton(QStringLiteral("选择声音"), listpictures::soundIcon(),
-                                     twipsRect(2640, 420, 1125, 375), m_frame, "isButton4");
+    isButton *isButton4 = makeIconButton(QStringLiteral("选择声音"), listpictures::soundIcon(),
+                                         twipsRect(2640, 420, 1125, 375), m_frame, "isButton4");
     connect(bAdd, &isButton::Click, this, &AlarmListWindow::addAlarm);
     connect(bDel, &isButton::Click, this, &AlarmListWindow::deleteAlarm);
     connect(isButton3, &isButton::Click, this, &AlarmListWindow::LoadAlmItem);
     connect(isButton4, &isButton::Click, this, &AlarmListWindow::chooseSoundRequested);
 
-    m_ifPlay = new XpCheckBox(m_frame);
-    m_ifPlay->setObjectName(QStringLiteral("ifPlay"));
-    m_ifPlay->setFont(Fonts::songtiFont());
-    m_ifPlay->setBackColor(kListBack);
-    m_ifPlay->setGeometry(twipsRect(3960, 480, 1365, 255));
+    m_ifPlay =
+        makeCheckBox(m_frame, QStringLiteral("ifPlay"), kListBack, twipsRect(3960, 480, 1365, 255));
 
-    auto *label1 = new QLabel(QStringLiteral("已设闹钟:"), m_frame);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(Fonts::songtiFont());
-    label1->setAlignment(Qt::AlignLeft | Qt::AlignTop); // its box reaches into the list's frame
-    label1->setGeometry(twipsRect(90, 870, 1065, 285));
+    // Its box reaches into the list's frame.
+    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("已设闹钟:"),
+                               twipsRect(90, 870, 1065, 285));
 
     auto *shape1 = new OutlineShape(kShapeColour, m_frame);
     shape1->setObjectName(QStringLiteral("Shape1"));

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/HeaderPictures.h"
 #include "widgets/XPContainer.h"
@@ -55,12 +56,8 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: none; }")
                                .arg(ColorOps::toQColor(kBackLight).name()));
 
-    m_isButton1 = new isButton(m_title);
-    m_isButton1->setObjectName(QStringLiteral("isButton1"));
-    m_isButton1->setStyle(8);
-    m_isButton1->setFont(Fonts::buttonFont());
-    m_isButton1->setCaption(QStringLiteral("确定"));
-    m_isButton1->setGeometry(twipsRect(1230, 1680, 1065, 345));
+    m_isButton1 = makeButton(m_title, QStringLiteral("isButton1"), QStringLiteral("确定"),
+                             twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
 
     auto *image1 = new ClickablePicture(alertpictures::alarmClock(), m_title);

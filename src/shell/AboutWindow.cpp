@@ -2,6 +2,7 @@
 
 #include "alarms/ClickablePicture.h"
 #include "core/Twips.h"
+#include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/XPContainer.h"
@@ -27,9 +28,11 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     connect(image, &ClickablePicture::clicked, this, &AboutWindow::Image1_Click);
     image->setGeometry(twipsRect(210, 585, 480, 480));
 
-    m_label1 = makeLabel(frame(), QStringLiteral("Label1"), QString(), 870, 570, 2925, 660);
+    m_label1 =
+        makeLabel(frame(), QStringLiteral("Label1"), QString(), twipsRect(870, 570, 2925, 660));
     m_label1->setWordWrap(true);
-    m_label3 = makeLabel(frame(), QStringLiteral("Label3"), QString(), 870, 1260, 2925, 210);
+    m_label3 =
+        makeLabel(frame(), QStringLiteral("Label3"), QString(), twipsRect(870, 1260, 2925, 210));
 
     auto *link = new ClickablePicture(QPixmap(), frame());
     connect(link, &ClickablePicture::clicked, this, &AboutWindow::Label2_Click);
@@ -48,8 +51,8 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     if (!homePage.isEmpty())
         m_label2->setCursor(Qt::PointingHandCursor);
 
-    connect(makeButton(frame(), QStringLiteral("isButton1"), QStringLiteral("确定"), 1410, 1800,
-                       1050, 330),
+    connect(makeButton(frame(), QStringLiteral("isButton1"), QStringLiteral("确定"),
+                       twipsRect(1410, 1800, 1050, 330)),
             &isButton::Click, this, &AboutWindow::isButton1_Click);
 
     // Every key typed anywhere in the window reaches the window first.

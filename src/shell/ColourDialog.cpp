@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "widgets/ColorPicker.h"
+#include "widgets/Controls.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
@@ -37,7 +38,7 @@ ColourDialog::ColourDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
         const Row &row = kRows[i];
         const QString label = QString::fromUtf8(row.label);
         QLabel *caption = makeLabel(frame(), QStringLiteral("Label%1").arg(i + 1), label,
-                                    row.labelLeft, row.labelTop, 495, 375);
+                                    twipsRect(row.labelLeft, row.labelTop, 495, 375));
         auto *picker = new ColorPicker(frame());
         picker->setObjectName(QStringLiteral("ColorPicker%1").arg(i + 1));
         picker->setGeometry(twipsRect(1215, row.pickerTop, 2175, 285));
@@ -46,11 +47,11 @@ ColourDialog::ColourDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
         caption->setBuddy(picker);
         m_pickers[std::size_t(i)] = picker;
     }
-    connect(
-        makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"), 570, 2115, 1125, 330),
-        &isButton::Click, this, &ColourDialog::isButton1_Click);
-    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"), 2085, 2115, 1125,
-                       330),
+    connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"),
+                       twipsRect(570, 2115, 1125, 330)),
+            &isButton::Click, this, &ColourDialog::isButton1_Click);
+    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"),
+                       twipsRect(2085, 2115, 1125, 330)),
             &isButton::Click, this, &ColourDialog::isButton2_Click);
 }
 

@@ -7,6 +7,8 @@
 #include "core/SettingsCodec.h"
 #include "core/Twips.h"
 #include "shell/ConfigPictures.h"
+#include "widgets/Controls.h"
+#include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
@@ -41,8 +43,10 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     XPContainer *face = frame();
 
-    m_ifcanmove = makeCheckBox(face, QStringLiteral("ifcanmove"), kUpperBody, 240, 555, 1335, 255);
-    m_ifontop = makeCheckBox(face, QStringLiteral("ifontop"), kUpperBody, 240, 825, 1335, 375);
+    m_ifcanmove =
+        makeCheckBox(face, QStringLiteral("ifcanmove"), kUpperBody, twipsRect(240, 555, 1335, 255));
+    m_ifontop =
+        makeCheckBox(face, QStringLiteral("ifontop"), kUpperBody, twipsRect(240, 825, 1335, 375));
 
     m_picture1 = new QLabel(face);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -52,43 +56,50 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_picture1->setAutoFillBackground(true);
     m_picture1->setGeometry(twipsRect(2520, 465, 1470, 1470));
 
-    makeLabel(face, QStringLiteral("Label6"), QStringLiteral("透明度:"), 240, 1350, 1095, 255);
-    m_text2 = makeTextBox(face, QStringLiteral("Text2"), 990, 1320, 840, 270);
+    makeLabel(face, QStringLiteral("Label6"), QStringLiteral("透明度:"),
+              twipsRect(240, 1350, 1095, 255));
+    m_text2 = new SelectingLineEdit(face, QStringLiteral("Text2"), twipsRect(990, 1320, 840, 270));
     m_text2->setMaxLength(3);
     m_text2->setAccessibleName(QStringLiteral("透明度"));
-    selectAllOnFocus(m_text2);
 
     makePicture(face, QStringLiteral("Image3"), configpictures::picture(), 240, 1680);
-    makeLabel(face, QStringLiteral("Label5"), QStringLiteral("背景图片:"), 540, 1725, 1095, 255);
-    m_text1 = makeTextBox(face, QStringLiteral("Text1"), 180, 2040, 3375, 270);
+    makeLabel(face, QStringLiteral("Label5"), QStringLiteral("背景图片:"),
+              twipsRect(540, 1725, 1095, 255));
+    m_text1 = new SelectingLineEdit(face, QStringLiteral("Text1"), twipsRect(180, 2040, 3375, 270));
     m_text1->setAccessibleName(QStringLiteral("背景图片"));
-    selectAllOnFocus(m_text1);
-    connect(
-        makeButton(face, QStringLiteral("isButton3"), QStringLiteral("..."), 3585, 2025, 375, 315),
-        &isButton::Click, this, &ConfigDialog::isButton3_Click);
+    connect(makeButton(face, QStringLiteral("isButton3"), QStringLiteral("..."),
+                       twipsRect(3585, 2025, 375, 315)),
+            &isButton::Click, this, &ConfigDialog::isButton3_Click);
 
     makePicture(face, QStringLiteral("Image4"), configpictures::sound(), 240, 2400);
-    makeLabel(face, QStringLiteral("Label1"), QStringLiteral("闹钟声音:"), 555, 2415, 1095, 255);
-    m_text3 = makeTextBox(face, QStringLiteral("Text3"), 180, 2670, 3375, 270);
+    makeLabel(face, QStringLiteral("Label1"), QStringLiteral("闹钟声音:"),
+              twipsRect(555, 2415, 1095, 255));
+    // The sound path is not selected on focus.
+    m_text3 = new QLineEdit(face);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_text3->setFont(Fonts::songtiFont());
+    m_text3->setGeometry(twipsRect(180, 2670, 3375, 270));
     m_text3->setAccessibleName(QStringLiteral("闹钟声音"));
-    connect(
-        makeButton(face, QStringLiteral("isButton4"), QStringLiteral("..."), 3585, 2655, 375, 315),
-        &isButton::Click, this, &ConfigDialog::isButton4_Click);
-    isButton *test =
-        makeButton(face, QStringLiteral("isButton5"), QStringLiteral(" "), 3975, 2655, 375, 315);
+    connect(makeButton(face, QStringLiteral("isButton4"), QStringLiteral("..."),
+                       twipsRect(3585, 2655, 375, 315)),
+            &isButton::Click, this, &ConfigDialog::isButton4_Click);
+    isButton *test = makeButton(face, QStringLiteral("isButton5"), QStringLiteral(" "),
+                                twipsRect(3975, 2655, 375, 315));
     test->setIcon(configpictures::speaker());
     test->setAccessibleName(QStringLiteral("试听"));
     connect(test, &isButton::Click, this, &ConfigDialog::isButton5_Click);
 
-    m_ifPlay = makeCheckBox(face, QStringLiteral("ifPlay"), kLowerBody, 585, 3060, 1335, 255);
-    m_ifenhhlp = makeCheckBox(face, QStringLiteral("ifenhhlp"), kLowerBody, 2370, 3060, 1335, 255);
+    m_ifPlay =
+        makeCheckBox(face, QStringLiteral("ifPlay"), kLowerBody, twipsRect(585, 3060, 1335, 255));
+    m_ifenhhlp = makeCheckBox(face, QStringLiteral("ifenhhlp"), kLowerBody,
+                              twipsRect(2370, 3060, 1335, 255));
 
     // OK and Cancel sit on the window itself, over the frame.
-    connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"), 1590, 3435, 1125,
-                       330),
+    connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"),
+                       twipsRect(1590, 3435, 1125, 330)),
             &isButton::Click, this, &ConfigDialog::isButton1_Click);
-    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"), 2850, 3450, 1125,
-                       330),
+    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"),
+                       twipsRect(2850, 3450, 1125, 330)),
             &isButton::Click, this, &ConfigDialog::isButton2_Click);
 
     load();
