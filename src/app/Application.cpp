@@ -57,7 +57,14 @@ void Application::load()
 
     if (!m_menuHost) {
         m_menuHost = std::make_unique<MenuHost>(m_app, clock);
-        connect(m_menuHost.get(), &MenuHost::fadeOutFinished, this, &Application::finished);
+        MenuHost *host = m_menuHost.get();
+        connect(host, &MenuHost::fadeOutFinished, this, &Application::finished);
+        connect(host, &MenuHost::showAlarmListRequested, this, &Application::showAlarmList);
+        connect(host, &MenuHost::showConfigRequested, this, &Application::showConfig);
+        connect(host, &MenuHost::showColoursRequested, this, &Application::showColours);
+        connect(host, &MenuHost::showHelpRequested, this, &Application::showHelp);
+        connect(host, &MenuHost::showAboutRequested, this, &Application::showAbout);
+        connect(host, &MenuHost::browsePictureRequested, this, &Application::browsePicture);
         m_menuHost->load();
     }
 
@@ -118,8 +125,35 @@ void Application::showAlarmList()
     // The alarm list window opens here once it exists.
 }
 
+void Application::showConfig()
+{
+    // The clock settings dialog frmConfig opens here, modeless, once it exists.
+}
+
+void Application::showColours()
+{
+    // The colour dialog frmCClr opens here, modeless, once it exists.
+}
+
+void Application::showHelp()
+{
+    // The help window frmhelp opens here, modeless, once it exists.
+}
+
+void Application::showAbout()
+{
+    // The About window frmAbout opens here, modeless, once it exists, and its notice label is
+    // set again after it shows.
+}
+
+void Application::browsePicture()
+{
+    // The settings dialog frmConfig opens here once it exists: shown modeless, pending events
+    // processed nine times, then its picture browse runs as if its browse button was clicked.
+}
+
 void Application::popUpMenu(const QPoint &globalPos)
 {
-    Q_UNUSED(globalPos);
-    // The pop-up menu opens here once the tray menu exists.
+    if (m_menuHost)
+        m_menuHost->popUpMenu(globalPos);
 }

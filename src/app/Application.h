@@ -42,8 +42,15 @@ signals:
 private:
     void ShowAlarmAlert(const QString &time, const QString &message);
     void hideAssistant();
-    void showAlarmList();
     void popUpMenu(const QPoint &globalPos);
+
+    // The windows that the menu opens, one call point each.
+    void showAlarmList();
+    void showConfig();
+    void showColours();
+    void showHelp();
+    void showAbout();
+    void browsePicture();
 
     AppContext &m_app;
     std::unique_ptr<AlarmScheduler> m_scheduler;
