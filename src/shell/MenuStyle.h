@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QProxyStyle>
 
+class QStyleOptionMenuItem;
+
 // How the pop-up menu is drawn: a blue side bar down the left edge, a column of item pictures
 // on a gradient, a light blue box with a blue border round the item under the pointer, and a
 // blue check box behind the ticked items.
@@ -39,7 +41,7 @@ public:
 
 private:
     void paintBackground(QPainter *painter, const QRect &menuRect) const;
-    void paintItem(const class QStyleOptionMenuItem *item, QPainter *painter) const;
+    void paintItem(const QStyleOptionMenuItem *item, QPainter *painter) const;
 
     Colours m_colours;
 };

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -28,6 +29,7 @@ private slots:
     void tipAndPicture();
     void onlyTheRightButtonsReleaseCounts_data();
     void onlyTheRightButtonsReleaseCounts();
+    void contextRequestOfOtherAreas();
     void menuThenAcknowledged_data();
     void menuThenAcknowledged();
     void reloadKeepsOneIcon();
@@ -94,6 +96,21 @@ void TestTrayIcon::onlyTheRightButtonsReleaseCounts()
     QCOMPARE(released.size(), reports);
     if (reports)
         QCOMPARE(released.first().first().toPoint(), docked.mapToGlobal(QPoint(10, 11)));
+}
+
+// Notification areas that talk D-Bus send a context request rather than the buttons.
+void TestTrayIcon::contextRequestOfOtherAreas()
+{
+    TrayIcon tray;
+    tray.add();
+    QSignalSpy released(&tray, &TrayIcon::rightButtonReleased);
+    for (const auto reason :
+         {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick, QSystemTrayIcon::MiddleClick})
+        emit tray.icon()->activated(reason);
+    QCOMPARE(released.size(), 0);
+    emit tray.icon()->activated(QSystemTrayIcon::Context);
+    QCOMPARE(released.size(), 1);
+    QCOMPARE(released.first().first().toPoint(), QCursor::pos());
 }
 
 void TestTrayIcon::menuThenAcknowledged_data()
