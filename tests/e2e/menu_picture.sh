@@ -31,9 +31,16 @@ stored() { [[ $(e2e_ini_get Settings BkPic) == "$picture" ]]; }
 e2e_wait_until 10 stored || e2e_fail "BkPic is '$(e2e_ini_get Settings BkPic || true)', not $picture"
 menu_wait_closed 5 || e2e_fail "the menu stayed open"
 
-# The reload fades the clock in again with the new background.
-e2e_wait_until 15 opacity_is || e2e_fail "the clock did not fade in again"
-face "$E2E_TMP/after.png"
+# The reload fades the clock in again, now on the blue of the ocean picture.
+bluish_face()
+{
+    local r g b
+    face "$E2E_TMP/after.png"
+    opacity_is || return 1
+    read -r r g b < <(convert "$E2E_TMP/after.png" -resize 1x1 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
+    ((b > r + 40))
+}
+e2e_wait_until 20 bluish_face || e2e_fail "the clock does not show the ocean picture"
 changed=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" /dev/null 2>&1 || true)
 ((${changed%% *} > 2000)) || e2e_fail "the face hardly changed ($changed pixels)"
 [[ ${E2E_ARTIFACTS:-} ]] && cp "$E2E_TMP/after.png" "$E2E_ARTIFACTS/clock-after.png"
