@@ -10,6 +10,8 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "platform/WebPages.h"
+#include "shell/AboutWindow.h"
 #include "shell/ColourDialog.h"
 #include "shell/ConfigDialog.h"
 #include "shell/HelpWindow.h"
@@ -58,6 +60,7 @@ Application::~Application()
     delete m_config;
     delete m_colours;
     delete m_help;
+    delete m_about;
     m_app.clockPosition = nullptr;
 }
 
@@ -69,8 +72,16 @@ void Application::load()
 
     if (!m_menuHost) {
         m_menuHost = std::make_unique<MenuHost>(m_app, clock);
-        m_menuHost->ShowHealthWindow = [this] { m_health->load(); };
-        connect(m_menuHost.get(), &MenuHost::fadeOutFinished, this, &Application::finished);
+        MenuHost *host = m_menuHost.get();
+        connect(host, &MenuHost::showHealthWindowRequested, this, [this] { m_health->load(); });
+        connect(host, &MenuHost::trayIconAdded, this, &Application::loadAboutWindow);
+        connect(host, &MenuHost::fadeOutFinished, this, &Application::finished);
+        connect(host, &MenuHost::showAlarmListRequested, this, &Application::showAlarmList);
+        connect(host, &MenuHost::showConfigRequested, this, &Application::showConfig);
+        connect(host, &MenuHost::showColoursRequested, this, &Application::showColours);
+        connect(host, &MenuHost::showHelpRequested, this, &Application::showHelp);
+        connect(host, &MenuHost::showAboutRequested, this, &Application::showAbout);
+        connect(host, &MenuHost::browsePictureRequested, this, &Application::browsePicture);
         m_menuHost->load();
     }
 
@@ -181,8 +192,22 @@ void Application::showWindow(QWidget *window)
     window->activateWindow();
 }
 
+void Application::loadAboutWindow()
+{
+    if (!m_about) {
+        m_about = new AboutWindow(platform::homePageUrl().toString());
+        connect(m_about, &AboutWindow::homePageRequested, this, [] { OpenHomePage(); });
+    }
+}
+
+void Application::showAbout()
+{
+    loadAboutWindow();
+    showWindow(m_about);
+}
+
 void Application::popUpMenu(const QPoint &globalPos)
 {
-    Q_UNUSED(globalPos);
-    // The pop-up menu opens here once the tray menu exists.
+    if (m_menuHost)
+        m_menuHost->popUpMenu(globalPos);
 }

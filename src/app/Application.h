@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AboutWindow;
 class AlarmListWindow;
 class AlarmScheduler;
 class AlertWindow;
@@ -48,6 +49,7 @@ public:
     ConfigDialog *showConfig();
     void showColours();
     void showHelp();
+    void showAbout();
     // The clock settings dialog's picture browse, and its sound browse ("选择声音").
     void browsePicture();
     void chooseAlarmSound();
@@ -64,6 +66,9 @@ private:
     void showAlarmList();
     static void showWindow(QWidget *window);
     void popUpMenu(const QPoint &globalPos);
+    // The About window is loaded, hidden, whenever the tray icon is added, since the icon is
+    // its; the menu shows it.
+    void loadAboutWindow();
 
     AppContext &m_app;
     std::unique_ptr<AlarmScheduler> m_scheduler;
@@ -75,6 +80,7 @@ private:
     QPointer<ConfigDialog> m_config;
     QPointer<ColourDialog> m_colours;
     QPointer<HelpWindow> m_help;
+    QPointer<AboutWindow> m_about;
     // Declared after the clock: its alert windows go before the clock they were placed with.
     std::unique_ptr<HealthWindow> m_health;
     ExitRequests *m_exitRequests;

@@ -6,10 +6,16 @@
 
 class AppContext;
 class ClockWindow;
+class PopupMenu;
+class QAction;
 class QTimer;
+class TrayIcon;
 
-// The hidden host window: it will own the tray icon and the pop-up menu, and it owns the two
-// timers that fade the clock in at start and out at exit. It is never shown.
+// The hidden host window: it owns the tray icon and the pop-up menu, carries out the menu's
+// toggles and commands, and owns the two timers that fade the clock in at start and out at exit.
+// It is never shown. A reload destroys it and makes a new one.
+//
+// The commands that open other windows are handed on as one signal each.
 class MenuHost : public QWidget
 {
     Q_OBJECT
@@ -18,7 +24,8 @@ public:
     MenuHost(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
     ~MenuHost() override;
 
-    // The load: puts the clock in its layer, adds the tray icon, applies start-with-system.
+    // The load: ticks from the settings, the clock in its layer, the tray icon, start-with-system
+    // and the picture submenu.
     void load();
 
     void startFadeIn();
@@ -29,22 +36,54 @@ public:
     void Timer1_Timer(); // fade-in tick
     void Timer2_Timer(); // fade-out tick
 
-    // Call points for the notification-area icon.
     void AddTrayIcon();
     void RemoveTrayIcon();
+    // Rebuilds the picture submenu from the program's graph folder.
+    void RefreshFlist();
+
+    // m_pop at the pointer (the clock's right button).
+    void popUpMenu(const QPoint &globalPos);
+
+    PopupMenu &menu() const { return *m_pop; }
+    TrayIcon &trayIcon() const { return *m_tray; }
 
     qint16 FadeInLevel = 0;
 
-    // Shows the hidden health window; called by the load, at every start-up and reload.
-    std::function<void()> ShowHealthWindow;
-
 signals:
+    // Steps of the load for windows this host does not own: the hidden health window is to be
+    // shown, and the tray icon has been added (the About window, whose icon it is, is to load).
+    void showHealthWindowRequested();
+    void trayIconAdded();
+
     // The fade-out is over: the program is to end now.
     void fadeOutFinished();
 
+    void showAlarmListRequested();
+    void showConfigRequested();
+    void showColoursRequested();
+    void showHelpRequested();
+    void showAboutRequested();
+    // "浏览..": the settings dialog is to browse for a background picture.
+    void browsePictureRequested();
+
 private:
+    void connectItems();
+    // A right-button release over the tray icon: the menu, then the alarm counts as seen.
+    void trayMenu(const QPoint &globalPos);
+    void menuClosed();
+    QAction *item(const char *name) const;
+
+    void canmovea_Click();
+    void totop_Click();
+    void suretoshow_Click();
+    void autor_Click(bool checked);
+    void flist_Click(const QString &path);
+
     AppContext &m_app;
     ClockWindow &m_clock;
     QTimer *m_timer1;
     QTimer *m_timer2;
+    PopupMenu *m_pop;
+    TrayIcon *m_tray;
+    bool m_acknowledgeWhenClosed = false;
 };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Every close request takes the exit path: the settings are saved (HowTM with its value from
 # before the fade-out, the clock's place), the clock fades out and the process ends.
-# Usage: close_request.sh wm|TERM|INT|HUP
+# Usage: close_request.sh wm|TERM|INT|HUP|menu   (menu: "退出" in the clock's pop-up menu)
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
-request=${1:?usage: $0 wm|TERM|INT|HUP}
+source "$(dirname "$0")/tray_lib.sh"
+request=${1:?usage: $0 wm|TERM|INT|HUP|menu}
 e2e_start_desktop
 
 _opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
@@ -26,6 +27,14 @@ e2e_wait_until 10 test -s "$spy_log" || e2e_fail "the alpha cannot be watched"
 case $request in
 wm) e2e_close_window "$wid" ;;
 TERM | INT | HUP) kill -s "$request" "$E2E_APP_PID" ;;
+menu)
+    xdotool mousemove 48 48 click 3
+    menu=$(menu_wait 10) || e2e_fail "no menu from the clock"
+    # The item runs on the button's release, which comes once the watch below has begun.
+    menu_point "$menu" 退出
+    xdotool mousedown 1
+    (sleep 0.5 && xdotool mouseup 1) &
+    ;;
 *) e2e_fail "unknown request $request" ;;
 esac
 e2e_wait_exit "$E2E_APP_PID" 10 || e2e_fail "still running 10 s after the close request"
