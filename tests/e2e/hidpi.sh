@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # At device pixel ratio 2 (QT_SCALE_FACTOR=2) the clock is 192 x 192 screen pixels and is drawn
 # at that resolution: its slanted hands and tick marks have edge pixels that differ within a
-# 2 x 2 block, which a 96-pixel face enlarged pixel by pixel never has.
+# 2 x 2 block, which a 96-pixel face enlarged pixel by pixel never has. So has the caption of a
+# themed button in the alarm list.
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 e2e_start_desktop
@@ -38,4 +39,16 @@ tick=$(mixed_pixels 24 24 132 16)
 # And they are the face's white, not noise on a blank window.
 (($(e2e_brightness_near "$shot" $((E2E_X + 126)) $((E2E_Y + 69)) 3) >= 200)) ||
     e2e_fail "no white minute hand up and to the right"
-echo "clock at ratio 2: ${E2E_W}x$E2E_H, drawn at that resolution (hand $hand, tick $tick)"
+clock_size=${E2E_W}x$E2E_H
+
+# The alarm list, twice its size; its "添加 " button at (6, 28), 57 x 25, has its caption in
+# the right part, beside the picture.
+xdotool mousemove $((E2E_X + 96)) $((E2E_Y + 140)) click --repeat 2 --delay 120 1
+list=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^闹钟$') || e2e_fail "no alarm list window"
+e2e_geometry "$list"
+[[ ${E2E_W}x$E2E_H == 842x538 ]] || e2e_fail "the alarm list is ${E2E_W}x$E2E_H, not 842x538"
+sleep 0.5
+e2e_screenshot "$shot"
+caption=$(mixed_pixels 60 40 $((12 + 50)) $((56 + 6)))
+((caption > 0)) || e2e_fail "the button caption looks enlarged from its 1:1 drawing"
+echo "ratio 2: clock $clock_size, hand $hand, tick $tick, caption $caption pixels at full resolution"
