@@ -6,16 +6,23 @@ TOLVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
 
 # Build: compiler, CMake, Qt 6 Widgets, SDL2_mixer, XCB headers for the X11 adapters.
-# Desktop for the virtual display and the end-to-end tests: X server, window manager,
-# notification area, compositor, tools that drive and read the screen, fake wall clock, the
-# fonts the program substitutes, and procps for pgrep.
-TOLVANE_PACKAGES=(
+TOLVANE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
+)
+# Everything else: the desktop for the virtual display and the end-to-end tests (X server,
+# window manager, notification area, compositor, tools that drive and read the screen, fake wall
+# clock, the fonts the program substitutes, procps for pgrep) and the validators of the
+# installed .desktop files and metainfo.
+TOLVANE_PACKAGES=(
+    "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils wmctrl imagemagick faketime procps
     fonts-arphic-uming fonts-dejavu-core
+    desktop-file-utils appstream
 )
+# The .deb: dpkg-shlibdeps (dpkg-dev), and file, which CPack uses to find the binaries.
+TOLVANE_PACKAGE_TOOLS=(dpkg-dev file)
 
 tolvane_log() { printf '==> %s\n' "$*" >&2; }
 

@@ -1,18 +1,37 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "core/AppContext.h"
+#include "core/AppIdentity.h"
 #include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
+#include "platform/SessionPlatform.h"
 #include "platform/SystemTimeSource.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = CommandLine::parse(arguments);
+    if (command.outcome() != CommandLine::Outcome::Run) {
+        std::fputs(command.text().toLocal8Bit().constData(),
+                   command.outcome() == CommandLine::Outcome::Answer ? stdout : stderr);
+        return command.exitStatus();
+    }
+    // Qt reads the platform when the application object is made.
+    platform::chooseSessionPlatform();
+
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane"));
+    QApplication::setApplicationVersion(AppIdentity::version());
+    QGuiApplication::setDesktopFileName(AppIdentity::appId());
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
     platform::SystemTimeSource systemTime;

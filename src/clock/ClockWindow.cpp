@@ -87,8 +87,14 @@ void ClockWindow::buildFace()
     const QPalette &pal = palette();
     auto colour = [&pal](qint32 stored) { return ColorOps::toQColor(OleColor(stored), pal); };
     m_colours = {colour(s.Ks), colour(s.Hline), colour(s.Mline), colour(s.Sline)};
-    m_face = facepaint::staticFace(m_picture, palette().color(QPalette::Window), m_colours.ticks);
+    drawStaticFace();
     update();
+}
+
+void ClockWindow::drawStaticFace()
+{
+    m_face = facepaint::staticFace(m_picture, palette().color(QPalette::Window), m_colours.ticks,
+                                   devicePixelRatioF());
 }
 
 void ClockWindow::Timer1_Timer()
@@ -141,6 +147,9 @@ void ClockWindow::paintHandsOnto(QPainter &painter) const
 
 void ClockWindow::paintEvent(QPaintEvent *)
 {
+    // The window may have moved to a screen of another density since the face was drawn.
+    if (!qFuzzyCompare(m_face.devicePixelRatio(), devicePixelRatioF()))
+        drawStaticFace();
     QPainter p(this);
     p.drawImage(0, 0, m_face);
     paintHandsOnto(p);

@@ -43,7 +43,7 @@ public:
 
     QWidget *label() const { return m_label; }
     const face::Hands &hands() const { return m_hands; }
-    // The face as it shows now, for tests and screenshots.
+    // The face as it shows now, at the window's device pixel ratio, for tests and screenshots.
     QImage renderFace() const;
 
     // Starts the window manager's move when dragging is allowed.
@@ -68,6 +68,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The picture, outline and ticks at the window's present device pixel ratio.
+    void drawStaticFace();
     void paintHandsOnto(QPainter &painter) const;
 
     AppContext &m_app;

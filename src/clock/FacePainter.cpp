@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QtMath>
 
 namespace facepaint {
 
@@ -37,14 +38,21 @@ void drawLine(QPainter &p, const QLineF &faceLine, const QColor &colour, qreal w
 }
 } // namespace
 
-QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks)
+QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks,
+                  qreal devicePixelRatio)
 {
-    QImage image(face::kSizePx, face::kSizePx, QImage::Format_RGB32);
+    const int side = qCeil(face::kSizePx * devicePixelRatio);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(background);
     QPainter p(&image);
+    // A picture's pixels are enlarged as blocks: it stays as sharp as it was made.
     p.drawImage(0, 0, picture);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(0, 0, face::kSizePx - 1, face::kSizePx - 1);
+    // The outline as four strips of one window pixel, the same width on every side at any ratio.
+    const int n = face::kSizePx;
+    for (const QRect &edge :
+         {QRect(0, 0, n, 1), QRect(0, n - 1, n, 1), QRect(0, 0, 1, n), QRect(n - 1, 0, 1, n)})
+        p.fillRect(edge, Qt::white);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 1; i <= 12; ++i)
         drawLine(p, face::tickMark(i), ticks, 2);

@@ -28,8 +28,11 @@ QImage defaultPicture();
 QImage readPicture(const QString &path);
 
 // The static face: `background` fills the window, `picture` is drawn at the top-left at its own
-// size (not scaled), then the white outline and the twelve tick marks.
-QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks);
+// size (not scaled), then the white outline and the twelve tick marks. The image has
+// `devicePixelRatio` device pixels per window pixel, so on a high-density screen the ticks are
+// drawn at the screen's own resolution rather than enlarged.
+QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks,
+                  qreal devicePixelRatio = 1);
 
 void paintHands(QPainter &painter, const face::Hands &hands, const Colours &colours);
 

@@ -1,5 +1,6 @@
 #include "platform/AutoRunEntry.h"
 
+#include "core/AppIdentity.h"
 #include "core/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -36,13 +37,20 @@ QString desktopExecValue(const QString &executable)
 
 bool writeAutoRunEntry(const QString &entryPath, const QString &executable)
 {
+    // The clock's tray icon needs the panel's notification area: the keys after Terminal ask
+    // the session managers that know them to start the clock once the panel is up.
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Korvel启动项\n"
                                         "Exec=%1\n"
+                                        "Icon=%2\n"
                                         "Terminal=false\n"
-                                        "X-GNOME-Autostart-enabled=true\n")
-                             .arg(desktopExecValue(executable));
+                                        "X-GNOME-Autostart-enabled=true\n"
+                                        "X-GNOME-Autostart-Delay=5\n"
+                                        "X-KDE-autostart-after=panel\n"
+                                        "X-KDE-autostart-phase=2\n"
+                                        "X-LXQt-Need-Tray=true\n")
+                             .arg(desktopExecValue(executable), AppIdentity::appId());
     return writeFileAtomically(entryPath, text.toUtf8());
 }
 

@@ -201,6 +201,8 @@ private:
     void announceState();
 
     Colors colors() const;
+    // Everything of a look but the caption, pixel for pixel at the control's size.
+    QImage renderFaceAndIcon(int s, bool focus, const Colors &c) const;
     void paintFace(QPainter &p, int s, bool focus, const Colors &c) const;
     void paintIcon(QImage &surface, int s, const Colors &c) const;
     void paintCaption(QPainter &p, int s, const Colors &c) const;

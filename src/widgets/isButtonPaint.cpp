@@ -159,6 +159,14 @@ QImage isButton::renderImage() const
 QImage isButton::renderLook(int s, bool focus) const
 {
     const Colors c = colors();
+    QImage surface = renderFaceAndIcon(s, focus, c);
+    QPainter p(&surface);
+    paintCaption(p, s, c);
+    return surface;
+}
+
+QImage isButton::renderFaceAndIcon(int s, bool focus, const Colors &c) const
+{
     QImage surface(size(), QImage::Format_RGB32);
     {
         QPainter p(&surface);
@@ -167,8 +175,6 @@ QImage isButton::renderLook(int s, bool focus) const
         paintFace(p, s, focus, c);
     }
     paintIcon(surface, s, c);
-    QPainter p(&surface);
-    paintCaption(p, s, c);
     return surface;
 }
 
@@ -193,7 +199,11 @@ void isButton::paintEvent(QPaintEvent *)
         const_cast<isButton *>(this)->m_style = m_nonThemeStyle;
         return;
     }
-    p.drawImage(0, 0, renderImage());
+    // The face and icon are drawn pixel for pixel and enlarged as blocks on a high-density
+    // screen; the caption goes straight to the screen, so its text is as sharp as the screen.
+    const Colors c = colors();
+    p.drawImage(rect(), renderFaceAndIcon(m_drawState, m_hasFocus, c));
+    paintCaption(p, m_drawState, c);
 }
 
 void isButton::paintFace(QPainter &p, int s, bool focus, const Colors &c) const

@@ -10,7 +10,9 @@
 #include "shell/MenuHost.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTest>
 
@@ -247,6 +249,10 @@ void TestLifecycle::autoRunEntry()
     QVERIFY(text.contains(QStringLiteral("\nName=Korvel启动项\n")));
     QVERIFY(text.contains(QLatin1String("\nExec=\"") + QCoreApplication::applicationFilePath() +
                           QLatin1String("\"\n")));
+    // Session managers start it once the panel, with its notification area, is up.
+    for (const char *line : {"X-GNOME-Autostart-Delay=5", "X-KDE-autostart-after=panel",
+                             "X-KDE-autostart-phase=2", "X-LXQt-Need-Tray=true"})
+        QVERIFY2(text.contains(QLatin1Char('\n') + QLatin1String(line) + QLatin1Char('\n')), line);
     DisableAutoRun();
     QVERIFY(!QFile::exists(entry));
     DisableAutoRun(); // nothing to remove: harmless
@@ -274,6 +280,18 @@ void TestLifecycle::execValueQuoting()
     QFETCH(QString, path);
     QFETCH(QString, exec);
     QCOMPARE(platform::desktopExecValue(path), exec);
+
+    // The entry written with that path passes the desktop's own validator.
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is not installed");
+    const QString entry = m_home->path() + QLatin1String("/tolvane.desktop");
+    QVERIFY(platform::writeAutoRunEntry(entry, path));
+    QProcess validate;
+    validate.start(validator, {entry});
+    QVERIFY(validate.waitForFinished());
+    const QByteArray output = validate.readAllStandardOutput() + validate.readAllStandardError();
+    QVERIFY2(validate.exitCode() == 0 && output.isEmpty(), output.constData());
 }
 
 QTEST_MAIN(TestLifecycle)

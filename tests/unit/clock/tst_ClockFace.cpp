@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QtMath>
 
 // The face: hand geometry, the window's alpha rule, the background picture and what is drawn.
 class TestClockFace : public QObject
@@ -31,6 +32,8 @@ private slots:
 
     void drawnHandsAtThreeOClock();
     void colouredHandsAndTicks();
+    void staticFaceAtDeviceRatio_data();
+    void staticFaceAtDeviceRatio();
 
     void placeFitsOnScreens_data();
     void placeFitsOnScreens();
@@ -197,6 +200,56 @@ void TestClockFace::colouredHandsAndTicks()
     QVERIFY2(hour.red() > 240 && hour.green() < 16 && hour.blue() < 16, qPrintable(hour.name()));
     const QColor mark = img.pixelColor(48, 3); // the 12 o'clock mark
     QVERIFY2(mark.blue() > 240 && mark.red() < 16 && mark.green() < 16, qPrintable(mark.name()));
+}
+
+void TestClockFace::staticFaceAtDeviceRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("side");
+    QTest::newRow("1.5") << 1.5 << 144;
+    QTest::newRow("2") << 2.0 << 192;
+}
+
+// On a high-density screen the ticks are drawn at the screen's resolution: the face is not the
+// 96 x 96 one enlarged, and at ratio 2 the slanted 1 o'clock mark has edge pixels that differ
+// within a 2 x 2 block, which no enlargement of a 96-pixel face has.
+void TestClockFace::staticFaceAtDeviceRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, side);
+    const QImage picture = facepaint::defaultPicture();
+    const QImage face = facepaint::staticFace(picture, Qt::black, Qt::white, ratio);
+    QCOMPARE(face.size(), QSize(side, side));
+    QCOMPARE(face.devicePixelRatio(), ratio);
+
+    const QImage enlarged = facepaint::staticFace(picture, Qt::black, Qt::white)
+                                .scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(face.format());
+    QImage plain = face;
+    plain.setDevicePixelRatio(1);
+    QVERIFY(plain != enlarged);
+
+    // The outline stays one window pixel wide: white at the edge, picture just inside.
+    const int inner = qCeil(ratio);
+    QCOMPARE(face.pixel(side / 4, 0), qRgb(255, 255, 255));
+    QVERIFY(face.pixel(side / 4, inner) != qRgb(255, 255, 255));
+
+    if (ratio == 2.0) {
+        const QRect mark = QRectF(face::toPixels(face::tickMark(2)).p1() * ratio,
+                                  face::toPixels(face::tickMark(2)).p2() * ratio)
+                               .normalized()
+                               .toAlignedRect()
+                               .adjusted(-4, -4, 4, 4);
+        int mixedBlocks = 0;
+        for (int y = mark.top() & ~1; y < mark.bottom(); y += 2)
+            for (int x = mark.left() & ~1; x < mark.right(); x += 2) {
+                const QRgb p = face.pixel(x, y);
+                if (face.pixel(x + 1, y) != p || face.pixel(x, y + 1) != p ||
+                    face.pixel(x + 1, y + 1) != p)
+                    ++mixedBlocks;
+            }
+        QVERIFY2(mixedBlocks > 0, "the tick looks like an enlarged 96-pixel face");
+    }
 }
 
 void TestClockFace::placeFitsOnScreens_data()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line, read before the application object exists: --help and --version
+// are answered at once, without a display, the single-instance lock or the settings store.
+// Anything else the program does not know is an error. The options Qt itself reads (-platform,
+// -session from a session manager's restart command, ...) are left for Qt.
+class CommandLine
+{
+public:
+    enum class Outcome
+    {
+        Run,    // start the clock
+        Answer, // print text() to standard output and end with exitStatus()
+        Error,  // print text() to standard error and end with exitStatus()
+    };
+
+    // `arguments` as in main's argv, the program's own name first.
+    static CommandLine parse(const QStringList &arguments);
+
+    Outcome outcome() const { return m_outcome; }
+    const QString &text() const { return m_text; }
+    int exitStatus() const { return m_exitStatus; }
+
+    static QString usage();
+    static QString versionText();
+
+private:
+    CommandLine(Outcome outcome, const QString &text, int exitStatus)
+        : m_outcome(outcome), m_text(text), m_exitStatus(exitStatus)
+    {
+    }
+
+    Outcome m_outcome;
+    QString m_text;
+    int m_exitStatus;
+};
