@@ -12,12 +12,14 @@ TOLVANE_BUILD_PACKAGES=(
 )
 # Everything else: the desktop for the virtual display and the end-to-end tests (X server,
 # window manager, notification area, compositor, tools that drive and read the screen, fake wall
-# clock, the fonts the program substitutes, procps for pgrep) and the validators of the
-# installed .desktop files and metainfo.
+# clock, the fonts the program substitutes, procps for pgrep, the test's own session bus and the
+# accessibility bus with gdbus to read it) and the validators of the installed .desktop files
+# and metainfo.
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils wmctrl imagemagick faketime procps
+    dbus at-spi2-core libglib2.0-bin
     fonts-arphic-uming fonts-dejavu-core
     desktop-file-utils appstream
 )

@@ -53,7 +53,8 @@ for level in "${seen[@]}"; do
     ((level < 250)) && faded=1
 done
 ((faded)) || e2e_fail "no fade-out seen before the end (alpha levels: ${seen[*]:-none})"
-wait "$E2E_APP_PID" 2>/dev/null && status=0 || status=$?
+e2e_wait_app
+status=$E2E_APP_STATUS
 E2E_APP_PID=""
 # A signal that killed the process outright would show as 128 + its number.
 ((status < 128)) || e2e_fail "the process was killed by the signal (status $status)"

@@ -57,7 +57,7 @@ e2e_geometry "$wid"
 
 kill -TERM "$E2E_APP_PID"
 e2e_wait_exit "$E2E_APP_PID" 10 || e2e_fail "still running after SIGTERM"
-wait "$E2E_APP_PID" 2>/dev/null || true
+e2e_wait_app
 E2E_APP_PID=""
 left=$(e2e_ini_get Settings frmleft) || e2e_fail "frmleft not stored"
 top=$(e2e_ini_get Settings frmtop) || e2e_fail "frmtop not stored"

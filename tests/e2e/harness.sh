@@ -15,6 +15,7 @@
 #   e2e_start_desktop            desktop, bus, private folders, teardown on EXIT
 #   e2e_start_app [TIME]         the program (under faketime when TIME is given) -> E2E_APP_PID
 #   e2e_start_second_app         another copy -> E2E_SECOND_PID
+#   e2e_wait_app                 waits for the program's end -> E2E_APP_STATUS
 #   e2e_wait_clock [SECS]        the program's clock window id
 #   e2e_find_windows / e2e_wait_window SECS [--pid P] [--name RE] [--class RE]
 #   e2e_geometry WID             E2E_X, E2E_Y, E2E_W, E2E_H
@@ -521,6 +522,15 @@ e2e_start_app()
     E2E_WRAPPER_PID=$E2E_LAUNCHED_PID
     E2E_APP_PID=$E2E_PROGRAM_PID
     e2e_log "started $TOLVANE_BIN${1:+ under faketime '$1'} (pid $E2E_APP_PID)"
+}
+
+# e2e_wait_app: waits for the program started by e2e_start_app to end and sets E2E_APP_STATUS
+# to its exit status (128 + N when signal N killed it); the wrappers it runs in hand the status
+# on. (Not in a command substitution: a subshell cannot wait for this shell's children.)
+e2e_wait_app()
+{
+    E2E_APP_STATUS=0
+    wait "$E2E_WRAPPER_PID" 2>/dev/null || E2E_APP_STATUS=$?
 }
 
 # e2e_start_second_app: another copy of the program, in the same session; sets E2E_SECOND_PID

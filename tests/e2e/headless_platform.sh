@@ -14,7 +14,8 @@ sleep 3
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended on the $platform platform"
 kill -TERM "$E2E_APP_PID"
 e2e_wait_exit "$E2E_APP_PID" 15 || e2e_fail "still running 15 s after SIGTERM"
-wait "$E2E_APP_PID" 2>/dev/null && status=0 || status=$?
+e2e_wait_app
+status=$E2E_APP_STATUS
 E2E_APP_PID=""
 ((status == 0)) || e2e_fail "the program ended with status $status"
 [[ $(e2e_ini_get Settings HowTM || true) == 255 ]] || e2e_fail "the settings were not saved"
