@@ -33,6 +33,7 @@ private slots:
     void menuThenAcknowledged_data();
     void menuThenAcknowledged();
     void reloadKeepsOneIcon();
+    void aboutWindowLoadsHiddenWithTheIcon();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -184,6 +185,32 @@ void TestTrayIcon::reloadKeepsOneIcon()
     QVERIFY(app.menuHost()->trayIcon().isAdded());
     app.QueryUnload(); // the exit path removes it before the fade-out
     QCOMPARE(iconsShown(), 0);
+}
+
+// The icon is the About window's: adding it loads that window, hidden, unless it is loaded; the
+// menu then shows the same window.
+void TestTrayIcon::aboutWindowLoadsHiddenWithTheIcon()
+{
+    auto aboutWindows = [] {
+        QList<QWidget *> found;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmAbout"))
+                found.append(w);
+        return found;
+    };
+    SettingsStore store(m_home->settingsFile());
+    AppContext ctx(store, m_home->path());
+    Application app(ctx);
+    QVERIFY(aboutWindows().isEmpty());
+    app.load();
+    QCOMPARE(aboutWindows().size(), 1);
+    QWidget *about = aboutWindows().first();
+    QVERIFY(!about->isVisible());
+    app.RefreshA();
+    QCOMPARE(aboutWindows(), QList<QWidget *>{about});
+    emit app.menuHost()->showAboutRequested();
+    QVERIFY(about->isVisible());
+    QCOMPARE(aboutWindows(), QList<QWidget *>{about});
 }
 
 QTEST_MAIN(TestTrayIcon)
