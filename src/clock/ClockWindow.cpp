@@ -59,9 +59,10 @@ ClockWindow::ClockWindow(AppContext &app, QWidget *parent)
     m_label = new FaceLabel(this);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(500);
+    m_timer1->setSingleShot(true);
+    m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &ClockWindow::Timer1_Timer);
-    m_timer1->start();
+    m_timer1->start(face::msToNextTick(TimeSource::current().now().time()));
     buildFace();
 }
 
@@ -101,8 +102,13 @@ void ClockWindow::Timer1_Timer()
 {
     const QDateTime now = TimeSource::current().now();
     emit tickStarted(now);
-    m_hands = face::hands(now.time());
-    update();
+    // The hands move once a second; the tick in between only checks the alarms.
+    const face::Hands hands = face::hands(now.time());
+    if (hands != m_hands) {
+        m_hands = hands;
+        update();
+    }
+    m_timer1->start(face::msToNextTick(TimeSource::current().now().time()));
 }
 
 void ClockWindow::loadBackgroundPicture()

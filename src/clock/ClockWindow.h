@@ -9,8 +9,8 @@ class AppContext;
 class QTimer;
 
 // The clock window: a 96 x 96 borderless face with tick marks and three hands, one alpha for
-// the whole window, ticking every 500 ms. Close requests are refused and handed on as
-// closeRequested(), so that the program can save and fade out.
+// the whole window, ticking just after each whole and half second. Close requests are refused and
+// handed on as closeRequested(), so that the program can save and fade out.
 class ClockWindow : public QWidget
 {
     Q_OBJECT

@@ -31,6 +31,9 @@ private slots:
     void picture();
 
     void drawnHandsAtThreeOClock();
+    void ticksFollowTheWallClock_data();
+    void ticksFollowTheWallClock();
+    void repaintsOnlyWhenAHandMoves();
     void colouredHandsAndTicks();
     void staticFaceAtDeviceRatio_data();
     void staticFaceAtDeviceRatio();
@@ -185,6 +188,59 @@ void TestClockFace::drawnHandsAtThreeOClock()
     QVERIFY(img.pixel(48 - 15, 48) != white); // nothing towards nine
     QVERIFY(img.pixel(48, 48 + 20) != white); // nothing towards six
     QCOMPARE(img.pixel(0, 50), white);        // the outline
+}
+
+// The next tick is due just after the next whole or half second, whatever the previous tick
+// was: after a jump of the clock, forward or back, the next tick is in step again.
+void TestClockFace::ticksFollowTheWallClock_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("on the second") << QTime(10, 0, 0, 0) << 4;
+    QTest::newRow("a tick on time") << QTime(10, 0, 0, 4) << 500;
+    QTest::newRow("a tick late") << QTime(10, 0, 0, 30) << 474;
+    QTest::newRow("just before the half") << QTime(10, 0, 0, 499) << 5;
+    QTest::newRow("a tick early by 1 ms") << QTime(10, 0, 0, 503) << 1;
+    QTest::newRow("after a jump forward to .260") << QTime(10, 7, 31, 260) << 244;
+    QTest::newRow("after a jump back to .990") << QTime(9, 59, 2, 990) << 14;
+}
+
+void TestClockFace::ticksFollowTheWallClock()
+{
+    QFETCH(QTime, now);
+    QFETCH(int, delay);
+    QCOMPARE(face::msToNextTick(now), delay);
+    // The tick then falls just after a half-second boundary.
+    QCOMPARE((now.msecsSinceStartOfDay() + delay) % 500, face::kTickLagMs);
+}
+
+void TestClockFace::repaintsOnlyWhenAHandMoves()
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    m_time->setTime(QTime(12, 0, 0, 4));
+    ClockWindow clock(*m_app);
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    clock.Timer1_Timer();
+    QCoreApplication::processEvents();
+    clock.installEventFilter(&counter);
+
+    m_time->setTime(QTime(12, 0, 0, 504)); // the half-second tick: the hands stand still
+    clock.Timer1_Timer();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    m_time->setTime(QTime(12, 0, 1, 4)); // the next second: the second hand steps
+    clock.Timer1_Timer();
+    QTRY_VERIFY(counter.paints > 0);
 }
 
 void TestClockFace::colouredHandsAndTicks()
