@@ -31,6 +31,8 @@ private slots:
     void closingAcknowledges();
     void messageIsPlainText();
     void scheduledAlarmShowsOneWindowWithCaption();
+    void alarmMissedInSleep_data();
+    void alarmMissedInSleep();
 
 private:
     void click(QWidget *w);
@@ -229,6 +231,35 @@ void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
     app.clock().Timer1_Timer();
     QVERIFY(!alert->isVisible());
     QCOMPARE(app.alarmAlert(), alert); // one window, reused
+}
+
+void TestAlertWindow::alarmMissedInSleep_data()
+{
+    QTest::addColumn<QTime>("woken");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("sounds");
+    QTest::newRow("2 minutes late") << QTime(7, 7) << "07:05的闹钟" << true;
+    QTest::newRow("25 minutes late") << QTime(7, 30) << "07:05的闹钟(已错过)" << false;
+}
+
+void TestAlertWindow::alarmMissedInSleep()
+{
+    QFETCH(QTime, woken);
+    QFETCH(QString, caption);
+    QFETCH(bool, sounds);
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 3)));
+    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+    m_store->write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
+    Application app(*m_app);
+    app.load();
+    time.setTime(woken); // the machine slept through 07:05
+    app.clock().Timer1_Timer();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->title()->Caption(), caption);
+    QCOMPARE(alert->message(), QStringLiteral("起床"));
+    QCOMPARE(alert->loopTimer()->isActive(), sounds);
+    QCOMPARE(m_app->sound.isPlaying(), sounds);
 }
 
 QTEST_MAIN(TestAlertWindow)
