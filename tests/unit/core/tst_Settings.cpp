@@ -132,6 +132,17 @@ void TestSettings::integerTexts_data()
     QTest::newRow("empty") << "" << true << qint64(0) << false;
     QTest::newRow("words") << "abc" << true << qint64(0) << false;
     QTest::newRow("trailing junk") << "12px" << true << qint64(0) << false;
+    QTest::newRow("exponent") << "2.5e2" << true << qint64(250) << true;
+    QTest::newRow("leading point") << "-.5" << true << qint64(0) << true;
+    QTest::newRow("trailing point") << "5." << true << qint64(5) << true;
+    QTest::newRow("a point alone") << "." << true << qint64(0) << false;
+    QTest::newRow("a sign alone") << "-" << true << qint64(0) << false;
+    QTest::newRow("exponent without digits") << "1e" << true << qint64(0) << false;
+    QTest::newRow("full-width digits") << "１２" << true << qint64(0) << false;
+    const QString megabyte(1 << 20, QLatin1Char('7'));
+    QTest::newRow("a megabyte of digits") << megabyte << false << qint64(0) << false;
+    QTest::newRow("a megabyte of digits, then a letter")
+        << megabyte + QLatin1Char('x') << true << qint64(0) << false;
 }
 
 void TestSettings::integerTexts()
