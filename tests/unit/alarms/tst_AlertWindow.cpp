@@ -30,6 +30,7 @@ private slots:
     void closingAcknowledges_data();
     void closingAcknowledges();
     void messageIsPlainText();
+    void megabyteMessageShowsItsStart();
     void scheduledAlarmShowsOneWindowWithCaption();
     void alarmMissedInSleep_data();
     void alarmMissedInSleep();
@@ -203,6 +204,24 @@ void TestAlertWindow::messageIsPlainText()
     const int plainInk = inkWidth(text->grab().toImage());
     QVERIFY2(plainInk > 0 && markupInk > 3 * plainInk,
              qPrintable(QStringLiteral("%1 vs %2").arg(markupInk).arg(plainInk)));
+}
+
+void TestAlertWindow::megabyteMessageShowsItsStart()
+{
+    // A megabyte of text with characters outside the basic plane, three code units off so that
+    // the cut at 1000 falls inside a pair.
+    QString message = QStringLiteral("abc");
+    while (message.size() < (1 << 20))
+        message += QStringLiteral("😀闹钟");
+    AlertWindow alert(*m_app, *m_clock);
+    alert.showAlert();
+    alert.setMessage(message);
+    QVERIFY(QTest::qWaitForWindowExposed(&alert));
+    const QString shown = alert.message();
+    QVERIFY2(shown.size() >= 200 && shown.size() <= 1000,
+             qPrintable(QString::number(shown.size())));
+    QVERIFY(message.startsWith(shown));
+    QVERIFY(!shown.back().isHighSurrogate());
 }
 
 void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
