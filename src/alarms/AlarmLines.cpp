@@ -17,19 +17,14 @@ QString join(const QString &time, const QString &message)
 
 std::optional<QStringView> findMessage(QStringView table, QStringView time)
 {
-    qsizetype start = 0;
-    while (start < table.size()) {
-        qsizetype end = table.indexOf(QLatin1String("\r\n"), start);
-        if (end < 0)
-            end = table.size();
-        const QStringView line = table.mid(start, end - start);
-        start = end + 2;
-
-        const qsizetype bang = line.indexOf(QLatin1Char('!'));
-        if (bang >= 0 && line.left(bang) == time)
-            return line.mid(bang + 1);
-    }
-    return std::nullopt;
+    std::optional<QStringView> found;
+    forEachAlarm(table, [&](QStringView lineTime, QStringView message) {
+        if (lineTime != time)
+            return true;
+        found = message;
+        return false;
+    });
+    return found;
 }
 
 } // namespace alarmlines

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr OleColor kBackLight = 0x00FAE8DC;
@@ -109,9 +111,17 @@ void AlertWindow::setCaption(const QString &caption)
 
 void AlertWindow::setMessage(const QString &message)
 {
+    // The box shows a few lines and cannot scroll. Laying out a megabyte of message (a
+    // hand-edited store) would hold the program for minutes, so only a start longer than can
+    // ever show is set, cut between characters.
+    constexpr qsizetype kShown = 1000;
+    qsizetype shown = std::min(message.size(), kShown);
+    if (shown < message.size() && message.at(shown - 1).isHighSurrogate())
+        --shown;
+    const QStringView text = QStringView(message).left(shown);
     // Shown again twice a second while an alarm is unanswered: only a new text is laid out.
-    if (message != m_text1->toPlainText())
-        m_text1->setPlainText(message);
+    if (text != m_text1->toPlainText())
+        m_text1->setPlainText(text.toString());
 }
 
 QString AlertWindow::message() const

@@ -51,6 +51,9 @@ Application::Application(AppContext &app, QObject *parent)
     m_scheduler->ShowAlarmAlert = [this](const QString &time, const QString &message) {
         ShowAlarmAlert(time, message);
     };
+    m_scheduler->ShowMissedAlarmAlert = [this](const QString &time, const QString &message) {
+        ShowMissedAlarmAlert(time, message);
+    };
 }
 
 Application::~Application()
@@ -122,14 +125,25 @@ void Application::QueryUnload()
 
 void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
+    showAlarmWindow(time + QStringLiteral("的闹钟"), message).Play();
+}
+
+void Application::ShowMissedAlarmAlert(const QString &time, const QString &message)
+{
+    // No Play(): a sound long after the alarm's minute would only startle.
+    showAlarmWindow(time + QStringLiteral("的闹钟(已错过)"), message);
+}
+
+AlertWindow &Application::showAlarmWindow(const QString &caption, const QString &message)
+{
     if (!m_alarmAlert) {
         m_alarmAlert = std::make_unique<AlertWindow>(m_app, *m_clock);
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::hideAssistant);
     }
     m_alarmAlert->showAlert();
-    m_alarmAlert->setCaption(time + QStringLiteral("的闹钟"));
+    m_alarmAlert->setCaption(caption);
     m_alarmAlert->setMessage(message);
-    m_alarmAlert->Play();
+    return *m_alarmAlert;
 }
 
 void Application::hideAssistant()

@@ -62,6 +62,9 @@ signals:
 
 private:
     void ShowAlarmAlert(const QString &time, const QString &message);
+    void ShowMissedAlarmAlert(const QString &time, const QString &message);
+    // The alarm's one alert window, loaded and shown, with its caption and message set.
+    AlertWindow &showAlarmWindow(const QString &caption, const QString &message);
     void hideAssistant();
     void showAlarmList();
     static void showWindow(QWidget *window);

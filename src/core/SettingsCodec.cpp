@@ -10,11 +10,58 @@
 namespace SettingsCodec {
 
 namespace {
+
+bool isAsciiSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Whether the whole text is one decimal number, blanks around it allowed: a sign, digits with
+// an optional decimal point (or a point and digits), and an optional exponent. Scanned in one
+// pass: a regular expression for this backtracks on a long run of digits that ends in another
+// character, and a megabyte of them in a hand-edited store would hold the start-up for hours.
+bool isDecimal(QStringView t)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    const auto skip = [&](auto accept) {
+        const qsizetype from = i;
+        while (i < n && accept(t.at(i)))
+            ++i;
+        return i - from;
+    };
+    const auto sign = [&] {
+        if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
+            ++i;
+    };
+    skip(isAsciiSpace);
+    sign();
+    const qsizetype whole = skip(isAsciiDigit);
+    qsizetype fraction = 0;
+    if (i < n && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        fraction = skip(isAsciiDigit);
+    }
+    if (whole == 0 && fraction == 0)
+        return false;
+    if (i < n && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
+        ++i;
+        sign();
+        if (skip(isAsciiDigit) == 0)
+            return false;
+    }
+    skip(isAsciiSpace);
+    return i == n;
+}
+
 std::optional<double> toNumber(const QString &text)
 {
-    static const QRegularExpression decimal(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!decimal.match(text).hasMatch())
+    if (!isDecimal(text))
         return std::nullopt;
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
@@ -22,6 +69,7 @@ std::optional<double> toNumber(const QString &text)
         return std::nullopt;
     return value;
 }
+
 } // namespace
 
 QString fromBool(bool value)

@@ -41,6 +41,36 @@ QString SettingsStore::escape(const QString &text)
     return out;
 }
 
+// A key is read from a trimmed line, up to its first "=", and a line whose trimmed text starts
+// with ";", "#" or "[" is no key line: so "=", blanks at either end and those three characters
+// at the start are escaped too, and a key comes back as it was written. (Blanks beyond U+00FF
+// need no escape: trimming takes them off a key before it is unescaped, so no key read from
+// the file ends in one.)
+QString SettingsStore::escapeKey(const QString &key)
+{
+    const auto hex = [](QChar c) {
+        return QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+    };
+    const QString text = escape(key).replace(QLatin1Char('='), QLatin1String("\\x3d"));
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).isSpace() && text.at(begin).unicode() <= 0xff)
+        ++begin;
+    while (end > begin && text.at(end - 1).isSpace() && text.at(end - 1).unicode() <= 0xff)
+        --end;
+    QString out;
+    for (qsizetype i = 0; i < begin; ++i)
+        out += hex(text.at(i));
+    if (begin == 0 && begin < end && QStringView(u"[;#").contains(text.at(0))) {
+        out += hex(text.at(0));
+        ++begin;
+    }
+    out += QStringView(text).mid(begin, end - begin);
+    for (qsizetype i = end; i < text.size(); ++i)
+        out += hex(text.at(i));
+    return out;
+}
+
 QString SettingsStore::unescape(const QString &text)
 {
     QString out;
@@ -92,7 +122,14 @@ bool SettingsStore::reload()
         m_lastError = file.errorString();
         return false;
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    parse(file.readAll());
+    return true;
+}
+
+void SettingsStore::parse(const QByteArray &bytes)
+{
+    m_sections.clear();
+    const QString text = QString::fromUtf8(bytes);
     Section *current = nullptr;
     const auto lines = QStringView(text).split(QLatin1Char('\n'));
     for (QStringView line : lines) {
@@ -114,7 +151,6 @@ bool SettingsStore::reload()
             continue;
         setEntry(*current, key, unescape(line.mid(eq + 1).toString()));
     }
-    return true;
 }
 
 SettingsStore::Section *SettingsStore::findSection(const QString &name)
@@ -210,8 +246,8 @@ QByteArray SettingsStore::serialize() const
             text += QLatin1Char('\n');
         text += QLatin1Char('[') + s.name + QLatin1String("]\n");
         for (const auto &entry : s.entries)
-            text += escape(entry.first).replace(QLatin1Char('='), QLatin1String("\\x3d")) +
-                    QLatin1Char('=') + escape(entry.second) + QLatin1Char('\n');
+            text += escapeKey(entry.first) + QLatin1Char('=') + escape(entry.second) +
+                    QLatin1Char('\n');
     }
     return text.toUtf8();
 }

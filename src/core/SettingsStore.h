@@ -40,8 +40,13 @@ public:
 
     const QString &lastError() const { return m_lastError; }
 
-    // The file's text form; exposed for tests of the format.
+    // The file's text form; exposed for tests of the format. parse() replaces what the store
+    // holds with the sections of `bytes` and touches no file; serialize() is what a write puts
+    // into the file.
+    void parse(const QByteArray &bytes);
+    QByteArray serialize() const;
     static QString escape(const QString &text);
+    static QString escapeKey(const QString &key);
     static QString unescape(const QString &text);
 
 private:
@@ -61,7 +66,6 @@ private:
     Section &sectionFor(const QString &name);
     static void setEntry(Section &section, const QString &key, const QString &value);
     bool commit();
-    QByteArray serialize() const;
 
     QString m_path;
     QList<Section> m_sections;

@@ -39,6 +39,24 @@ bool ensureAudio()
     return true;
 }
 
+// The sound format that a file's first bytes name, or MUS_NONE. SDL_mixer goes by the file
+// name's extension, and some decoders then search the whole file for their format's marker: a
+// large file that is not what its name says would hold the program for as long as that takes.
+Mix_MusicType formatOf(const QByteArray &head)
+{
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WAVE")
+        return MUS_WAV;
+    if (head.startsWith("OggS"))
+        return MUS_OGG;
+    if (head.startsWith("fLaC"))
+        return MUS_FLAC;
+    // An ID3 tag, or an MPEG audio frame's sync bits.
+    if (head.startsWith("ID3") ||
+        (head.size() >= 2 && uchar(head[0]) == 0xff && (uchar(head[1]) & 0xe0) == 0xe0))
+        return MUS_MP3;
+    return MUS_NONE;
+}
+
 } // namespace
 
 struct SoundChannel::Impl
@@ -87,10 +105,18 @@ bool SoundChannel::open(const QString &file)
     const QFileInfo info(file);
     if (file.isEmpty() || !info.isFile() || !info.isReadable())
         return false;
-    if (!ensureAudio())
+    QFile sound(info.absoluteFilePath());
+    if (!sound.open(QIODevice::ReadOnly))
+        return false;
+    const Mix_MusicType format = formatOf(sound.read(12));
+    sound.close();
+    if (format == MUS_NONE || !ensureAudio())
         return false;
 
-    Mix_Music *music = Mix_LoadMUS(QFile::encodeName(info.absoluteFilePath()).constData());
+    SDL_RWops *source = SDL_RWFromFile(QFile::encodeName(sound.fileName()).constData(), "rb");
+    if (!source)
+        return false;
+    Mix_Music *music = Mix_LoadMUSType_RW(source, format, SDL_TRUE);
     if (!music)
         return false;
     d->music = music;

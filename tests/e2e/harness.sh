@@ -14,6 +14,8 @@
 # Functions (each described where it is defined):
 #   e2e_start_desktop            desktop, bus, private folders, teardown on EXIT
 #   e2e_start_app [TIME]         the program (under faketime when TIME is given) -> E2E_APP_PID
+#   e2e_start_app_with_clock_file TIME  the program on a clock the test moves -> E2E_APP_PID
+#   e2e_set_clock TIME           moves that clock (forward or back) to TIME while it runs
 #   e2e_start_second_app         another copy -> E2E_SECOND_PID
 #   e2e_wait_app                 waits for the program's end -> E2E_APP_STATUS
 #   e2e_wait_clock [SECS]        the program's clock window id
@@ -57,6 +59,7 @@ E2E_TMP=""
 E2E_APP_PID=""
 E2E_WRAPPER_PID=""
 E2E_SECOND_PID=""
+E2E_CLOCK_FILE=""
 E2E_XVFB_PID=""
 E2E_BUS_PID=""
 E2E_WM_PID=""
@@ -531,6 +534,39 @@ e2e_wait_app()
 {
     E2E_APP_STATUS=0
     wait "$E2E_WRAPPER_PID" 2>/dev/null || E2E_APP_STATUS=$?
+}
+
+# e2e_start_app_with_clock_file TIME: starts the program under libfaketime on a wall clock that
+# runs on from TIME ('YYYY-MM-DD hh:mm:ss', local time) and that e2e_set_clock moves while the
+# program runs, as a suspend or a change of the system time would. The monotonic clock stays
+# real (a wall-clock change leaves it alone; the program's timers run on it). Sets E2E_APP_PID.
+e2e_start_app_with_clock_file()
+{
+    [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
+    local lib="" candidate
+    for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+        [[ -f $candidate ]] && { lib=$candidate; break; }
+    done
+    [[ -n $lib ]] || e2e_fail "libfaketime.so.1 not found (package libfaketime)"
+    E2E_CLOCK_FILE=$E2E_TMP/faketime.rc
+    e2e_set_clock "$1"
+    # The file is read again at every call for the time, so a change applies at once.
+    (cd "$E2E_TMP" && exec setsid env LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$E2E_CLOCK_FILE" \
+        FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
+    E2E_APP_PID=$!
+    e2e_log "started $TOLVANE_BIN on a movable clock from '$1' (pid $E2E_APP_PID)"
+}
+
+# e2e_set_clock TIME: the program's wall clock now shows TIME and runs on from there (an offset
+# from the real time, to the second, in the file e2e_start_app_with_clock_file gave it).
+e2e_set_clock()
+{
+    local target now
+    target=$(date -d "$1" +%s) || e2e_fail "e2e_set_clock: not a time: $1"
+    now=$(date +%s)
+    printf '%+d\n' $((target - now)) >"$E2E_CLOCK_FILE.new"
+    mv -f "$E2E_CLOCK_FILE.new" "$E2E_CLOCK_FILE"
+    e2e_log "clock set to $1"
 }
 
 # e2e_start_second_app: another copy of the program, in the same session; sets E2E_SECOND_PID

@@ -1,5 +1,6 @@
 #include "TempHome.h"
 #include "alarms/AlarmScheduler.h"
+#include "alarms/MissedAlarm.h"
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
@@ -22,6 +23,13 @@ private slots:
     void nextAlarmTimeTakesOverOpenAlert();
     void emptyTableDoesNothing();
 
+    void missedMinute_data();
+    void missedMinute();
+    void wakingShowsTheMissedAlarmOnce_data();
+    void wakingShowsTheMissedAlarmOnce();
+    void alarmOfThePresentMinuteWinsOverAMissedOne();
+    void clockSetBackKeepsAcknowledgedAlarmsQuiet();
+
     void readingStops_data();
     void readingStops();
 
@@ -29,9 +37,10 @@ private:
     struct Shown
     {
         QString time, message;
+        bool missed = false;
     };
     AlarmState m_state;
-    AlarmScheduler m_scheduler{m_state};
+    std::unique_ptr<AlarmScheduler> m_scheduler;
     QList<Shown> m_shown;
 };
 
@@ -44,8 +53,12 @@ void TestAlarmScheduler::init()
 {
     m_state = AlarmState();
     m_shown.clear();
-    m_scheduler.ShowAlarmAlert = [this](const QString &t, const QString &msg) {
+    m_scheduler = std::make_unique<AlarmScheduler>(m_state);
+    m_scheduler->ShowAlarmAlert = [this](const QString &t, const QString &msg) {
         m_shown.append({t, msg});
+    };
+    m_scheduler->ShowMissedAlarmAlert = [this](const QString &t, const QString &msg) {
+        m_shown.append({t, msg, true});
     };
 }
 
@@ -92,7 +105,7 @@ void TestAlarmScheduler::firesAt()
     QFETCH(QString, time);
     QFETCH(QString, message);
     m_state.AlarmTable = buildAlarmTable(alarms);
-    m_scheduler.CheckAlarms(now);
+    m_scheduler->CheckAlarms(now);
     if (time.isEmpty()) {
         QVERIFY(m_shown.isEmpty());
         return;
@@ -105,32 +118,32 @@ void TestAlarmScheduler::firesAt()
 void TestAlarmScheduler::acknowledgedStaysQuietForTheMinute()
 {
     m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
-    m_scheduler.CheckAlarms(at(7, 5, 0));
-    m_scheduler.CheckAlarms(at(7, 5, 1)); // shown again every tick until acknowledged
+    m_scheduler->CheckAlarms(at(7, 5, 0));
+    m_scheduler->CheckAlarms(at(7, 5, 1)); // shown again every tick until acknowledged
     QCOMPARE(m_shown.size(), 2);
     m_state.AlarmAcknowledged = true;
     for (int s = 2; s < 60; ++s)
-        m_scheduler.CheckAlarms(at(7, 5, s));
+        m_scheduler->CheckAlarms(at(7, 5, s));
     QCOMPARE(m_shown.size(), 2);
 }
 
 void TestAlarmScheduler::clickBeforeTheMinuteDoesNotSuppress()
 {
     m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
-    m_scheduler.CheckAlarms(at(7, 4, 59));
+    m_scheduler->CheckAlarms(at(7, 4, 59));
     m_state.AlarmAcknowledged = true; // a click on the clock at 07:04
-    m_scheduler.CheckAlarms(at(7, 5, 0));
+    m_scheduler->CheckAlarms(at(7, 5, 0));
     QCOMPARE(m_shown.size(), 1);
 }
 
 void TestAlarmScheduler::nextDayFiresAgain()
 {
     m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
-    m_scheduler.CheckAlarms(at(7, 5, 0, 5));
+    m_scheduler->CheckAlarms(at(7, 5, 0, 5));
     m_state.AlarmAcknowledged = true;
-    m_scheduler.CheckAlarms(at(7, 5, 30, 5));
+    m_scheduler->CheckAlarms(at(7, 5, 30, 5));
     QCOMPARE(m_shown.size(), 1);
-    m_scheduler.CheckAlarms(at(7, 5, 0, 6)); // no other alarm matched in between
+    m_scheduler->CheckAlarms(at(7, 5, 0, 6)); // no other alarm matched in between
     QCOMPARE(m_shown.size(), 2);
 }
 
@@ -138,9 +151,9 @@ void TestAlarmScheduler::nextAlarmTimeTakesOverOpenAlert()
 {
     m_state.AlarmTable =
         buildAlarmTable({QStringLiteral("07:05!first"), QStringLiteral("07:06!second")});
-    m_scheduler.CheckAlarms(at(7, 5, 0));
+    m_scheduler->CheckAlarms(at(7, 5, 0));
     m_state.AlarmAcknowledged = true;
-    m_scheduler.CheckAlarms(at(7, 6, 0));
+    m_scheduler->CheckAlarms(at(7, 6, 0));
     QCOMPARE(m_shown.size(), 2);
     QCOMPARE(m_shown[1].message, QStringLiteral("second"));
 }
@@ -150,10 +163,121 @@ void TestAlarmScheduler::emptyTableDoesNothing()
     m_state.AlarmAcknowledged = true;
     m_state.LastAlarmKey = QStringLiteral("x");
     for (int m = 0; m < 60; ++m)
-        m_scheduler.CheckAlarms(at(7, m));
+        m_scheduler->CheckAlarms(at(7, m));
     QVERIFY(m_shown.isEmpty());
     QVERIFY(m_state.AlarmAcknowledged);
     QCOMPARE(m_state.LastAlarmKey, QStringLiteral("x"));
+}
+
+void TestAlarmScheduler::missedMinute_data()
+{
+    QTest::addColumn<QStringList>("alarms");
+    QTest::addColumn<QDateTime>("previous");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDateTime>("due"); // invalid: nothing was missed
+    QTest::addColumn<bool>("late");
+
+    const QStringList morning{QStringLiteral("07:05!起床")};
+    QTest::newRow("no gap") << morning << at(7, 4, 59) << at(7, 5, 0) << QDateTime() << false;
+    QTest::newRow("a stalled tick over the alarm's minute")
+        << morning << at(7, 4, 59) << at(7, 6, 0) << at(7, 5) << false;
+    QTest::newRow("the previous tick's own minute is not skipped")
+        << morning << at(7, 5, 0) << at(7, 9, 0) << QDateTime() << false;
+    QTest::newRow("over one alarm, 2 minutes late")
+        << morning << at(7, 3) << at(7, 7) << at(7, 5) << false;
+    QTest::newRow("exactly 5 minutes late is on time")
+        << morning << at(7, 3) << at(7, 10, 0) << at(7, 5) << false;
+    QTest::newRow("over one alarm, 25 minutes late")
+        << morning << at(7, 3) << at(7, 30) << at(7, 5) << true;
+    QTest::newRow("over two alarms: the latest wins") << QStringList{"07:20!later", "07:05!earlier"}
+                                                      << at(7, 3) << at(7, 30) << at(7, 20) << true;
+    QTest::newRow("over midnight") << QStringList{"23:59!night", "00:01!midnight"}
+                                   << at(23, 58, 0, 5) << at(0, 3, 0, 6) << at(0, 1, 0, 6) << false;
+    QTest::newRow("over midnight, the alarm on the day before")
+        << QStringList{"23:59!night"} << at(23, 50, 0, 5) << at(6, 0, 0, 6) << at(23, 59, 0, 5)
+        << true;
+    QTest::newRow("backward jump") << morning << at(7, 30) << at(7, 3) << QDateTime() << false;
+    QTest::newRow("a day's gap: all over 12 hours old")
+        << QStringList{"07:05!a"} << at(7, 0, 0, 5) << at(20, 0, 0, 6) << QDateTime() << false;
+    QTest::newRow("a day's gap: the latest is recent")
+        << QStringList{"07:05!a", "19:00!b"} << at(7, 0, 0, 5) << at(20, 0, 0, 6) << at(19, 0, 0, 6)
+        << true;
+    QTest::newRow("a time not in HH:MM form never fires")
+        << QStringList{"7:05!a", "07:5!b", "25:00!c"} << at(7, 0) << at(7, 30) << QDateTime()
+        << false;
+}
+
+void TestAlarmScheduler::missedMinute()
+{
+    QFETCH(QStringList, alarms);
+    QFETCH(QDateTime, previous);
+    QFETCH(QDateTime, now);
+    QFETCH(QDateTime, due);
+    QFETCH(bool, late);
+    const std::optional<MissedAlarm> missed =
+        findMissedAlarm(previous, now, buildAlarmTable(alarms));
+    QCOMPARE(missed.has_value(), due.isValid());
+    if (!missed)
+        return;
+    QCOMPARE(missed->due, due);
+    QCOMPARE(missed->time, due.time().toString(QStringLiteral("HH:mm")));
+    QCOMPARE(missed->late, late);
+    const QString line = alarms.filter(missed->time + QLatin1Char('!')).value(0);
+    QCOMPARE(missed->message, line.mid(6));
+}
+
+void TestAlarmScheduler::wakingShowsTheMissedAlarmOnce_data()
+{
+    QTest::addColumn<QDateTime>("woken");
+    QTest::addColumn<bool>("missed");
+    QTest::newRow("within 5 minutes: like on time") << at(7, 7) << false;
+    QTest::newRow("later: silent and marked") << at(7, 30) << true;
+}
+
+void TestAlarmScheduler::wakingShowsTheMissedAlarmOnce()
+{
+    QFETCH(QDateTime, woken);
+    QFETCH(bool, missed);
+    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!起床")});
+    m_scheduler->CheckAlarms(at(7, 3));
+    m_scheduler->CheckAlarms(woken);
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].time, QStringLiteral("07:05"));
+    QCOMPARE(m_shown[0].message, QStringLiteral("起床"));
+    QCOMPARE(m_shown[0].missed, missed);
+    QVERIFY(!m_state.AlarmAcknowledged);
+    for (int s = 1; s < 10; ++s)
+        m_scheduler->CheckAlarms(woken.addSecs(s));
+    QCOMPARE(m_shown.size(), 1);
+}
+
+void TestAlarmScheduler::alarmOfThePresentMinuteWinsOverAMissedOne()
+{
+    m_state.AlarmTable =
+        buildAlarmTable({QStringLiteral("07:05!skipped"), QStringLiteral("07:07!now")});
+    m_scheduler->CheckAlarms(at(7, 3));
+    m_scheduler->CheckAlarms(at(7, 7));
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].message, QStringLiteral("now"));
+}
+
+void TestAlarmScheduler::clockSetBackKeepsAcknowledgedAlarmsQuiet()
+{
+    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:04!a"), QStringLiteral("07:05!b")});
+    for (int m = 3; m <= 6; ++m) {
+        m_scheduler->CheckAlarms(at(7, m));
+        m_state.AlarmAcknowledged = true; // each alert closed within its minute
+    }
+    QCOMPARE(m_shown.size(), 2);
+    // Back to 07:03 and on through both minutes again, then forward over them in one jump.
+    for (int m = 3; m <= 6; ++m)
+        m_scheduler->CheckAlarms(at(7, m));
+    m_scheduler->CheckAlarms(at(7, 3));
+    m_scheduler->CheckAlarms(at(7, 30));
+    QCOMPARE(m_shown.size(), 2);
+    // The next day they fire again.
+    m_scheduler->CheckAlarms(at(7, 4, 0, 6));
+    QCOMPARE(m_shown.size(), 3);
 }
 
 void TestAlarmScheduler::readingStops_data()

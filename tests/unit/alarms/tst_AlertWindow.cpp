@@ -30,7 +30,10 @@ private slots:
     void closingAcknowledges_data();
     void closingAcknowledges();
     void messageIsPlainText();
+    void megabyteMessageShowsItsStart();
     void scheduledAlarmShowsOneWindowWithCaption();
+    void alarmMissedInSleep_data();
+    void alarmMissedInSleep();
 
 private:
     void click(QWidget *w);
@@ -203,6 +206,24 @@ void TestAlertWindow::messageIsPlainText()
              qPrintable(QStringLiteral("%1 vs %2").arg(markupInk).arg(plainInk)));
 }
 
+void TestAlertWindow::megabyteMessageShowsItsStart()
+{
+    // A megabyte of text with characters outside the basic plane, three code units off so that
+    // the cut at 1000 falls inside a pair.
+    QString message = QStringLiteral("abc");
+    while (message.size() < (1 << 20))
+        message += QStringLiteral("😀闹钟");
+    AlertWindow alert(*m_app, *m_clock);
+    alert.showAlert();
+    alert.setMessage(message);
+    QVERIFY(QTest::qWaitForWindowExposed(&alert));
+    const QString shown = alert.message();
+    QVERIFY2(shown.size() >= 200 && shown.size() <= 1000,
+             qPrintable(QString::number(shown.size())));
+    QVERIFY(message.startsWith(shown));
+    QVERIFY(!shown.back().isHighSurrogate());
+}
+
 void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
 {
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
@@ -229,6 +250,35 @@ void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
     app.clock().Timer1_Timer();
     QVERIFY(!alert->isVisible());
     QCOMPARE(app.alarmAlert(), alert); // one window, reused
+}
+
+void TestAlertWindow::alarmMissedInSleep_data()
+{
+    QTest::addColumn<QTime>("woken");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("sounds");
+    QTest::newRow("2 minutes late") << QTime(7, 7) << "07:05的闹钟" << true;
+    QTest::newRow("25 minutes late") << QTime(7, 30) << "07:05的闹钟(已错过)" << false;
+}
+
+void TestAlertWindow::alarmMissedInSleep()
+{
+    QFETCH(QTime, woken);
+    QFETCH(QString, caption);
+    QFETCH(bool, sounds);
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 3)));
+    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+    m_store->write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
+    Application app(*m_app);
+    app.load();
+    time.setTime(woken); // the machine slept through 07:05
+    app.clock().Timer1_Timer();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->title()->Caption(), caption);
+    QCOMPARE(alert->message(), QStringLiteral("起床"));
+    QCOMPARE(alert->loopTimer()->isActive(), sounds);
+    QCOMPARE(m_app->sound.isPlaying(), sounds);
 }
 
 QTEST_MAIN(TestAlertWindow)

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QtMath>
 
+#include <sys/resource.h>
+
 // The face: hand geometry, the window's alpha rule, the background picture and what is drawn.
 class TestClockFace : public QObject
 {
@@ -140,6 +142,29 @@ void TestClockFace::tmRule()
     QCOMPARE(qRound(clock.windowOpacity() * 255), alpha);
 }
 
+static void appendBigEndian(QByteArray &out, quint32 word)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char(word >> shift));
+}
+
+// A PNG chunk: length, type, data and the CRC-32 of type and data.
+static QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xffffffff;
+    for (const char byte : body) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    QByteArray chunk;
+    appendBigEndian(chunk, quint32(data.size()));
+    chunk += body;
+    appendBigEndian(chunk, ~crc);
+    return chunk;
+}
+
 void TestClockFace::picture_data()
 {
     QTest::addColumn<QString>("bkPic"); // file name in the home folder, or empty
@@ -153,6 +178,12 @@ void TestClockFace::picture_data()
     QTest::newRow("not a picture changes nothing")
         << QStringLiteral("notapicture.bmp") << false << grey;
     QTest::newRow("a picture replaces it") << QStringLiteral("red.png") << false << red;
+    // The decoder cannot take just the corner of a PNG, so it would need 1.6 GB for all of it.
+    QTest::newRow("20000 x 20000 changes nothing") << QStringLiteral("huge.png") << false << grey;
+    QTest::newRow("a header claiming 20000 x 20000 changes nothing")
+        << QStringLiteral("claims.png") << false << grey;
+    QTest::newRow("a truncated picture changes nothing")
+        << QStringLiteral("truncated.png") << false << grey;
 }
 
 void TestClockFace::picture()
@@ -168,12 +199,39 @@ void TestClockFace::picture()
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("this is text, not a bitmap");
     junk.close();
+    if (bkPic == QLatin1String("huge.png")) {
+        // One bit a pixel: 50 MB in memory, a few kilobytes on disk.
+        QImage huge(20000, 20000, QImage::Format_Mono);
+        huge.setColorTable({qRgb(0, 0, 0), red.pixel(0, 0)});
+        huge.fill(1);
+        QVERIFY(huge.save(m_home->path() + QLatin1String("/huge.png")));
+    }
+    QFile png(m_home->path() + QLatin1String("/red.png"));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    const QByteArray redPng = png.readAll();
+    QFile truncated(m_home->path() + QLatin1String("/truncated.png"));
+    QVERIFY(truncated.open(QIODevice::WriteOnly));
+    truncated.write(redPng.left(redPng.size() / 2));
+    truncated.close();
+    // The signature, a header for 20000 x 20000 RGB pixels and the start of their data.
+    QFile claims(m_home->path() + QLatin1String("/claims.png"));
+    QVERIFY(claims.open(QIODevice::WriteOnly));
+    claims.write("\x89PNG\r\n\x1a\n");
+    claims.write(pngChunk("IHDR", QByteArray::fromHex("00004e2000004e200802000000")));
+    claims.write(pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4, 40)));
+    claims.close();
 
     ClockWindow clock(*m_app);
     m_app->settings.BkPic = bkPic.isEmpty() ? QString() : m_home->path() + QLatin1Char('/') + bkPic;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakKb = usage.ru_maxrss;
     clock.loadBackgroundPicture();
     QCOMPARE(clock.label()->isVisibleTo(&clock), labelVisible);
     QCOMPARE(clock.renderFace().pixel(20, 60), cornerPixel);
+    getrusage(RUSAGE_SELF, &usage);
+    QVERIFY2(usage.ru_maxrss - peakKb < 200 * 1024,
+             qPrintable(QStringLiteral("%1 kB more").arg(usage.ru_maxrss - peakKb)));
 }
 
 void TestClockFace::drawnHandsAtThreeOClock()

@@ -33,6 +33,9 @@ private slots:
     void garbledFileIsReadAsFarAsItMakesSense();
 
     void storeEscapesAnyText();
+    void keysComeBackAsWritten_data();
+    void keysComeBackAsWritten();
+    void megabyteValuesRoundTrip();
     void failingWriteLeavesPreviousFileWhole();
     void unwritableFolderFailsQuietly();
     void unreadableFileIsNotOverwritten();
@@ -129,6 +132,17 @@ void TestSettings::integerTexts_data()
     QTest::newRow("empty") << "" << true << qint64(0) << false;
     QTest::newRow("words") << "abc" << true << qint64(0) << false;
     QTest::newRow("trailing junk") << "12px" << true << qint64(0) << false;
+    QTest::newRow("exponent") << "2.5e2" << true << qint64(250) << true;
+    QTest::newRow("leading point") << "-.5" << true << qint64(0) << true;
+    QTest::newRow("trailing point") << "5." << true << qint64(5) << true;
+    QTest::newRow("a point alone") << "." << true << qint64(0) << false;
+    QTest::newRow("a sign alone") << "-" << true << qint64(0) << false;
+    QTest::newRow("exponent without digits") << "1e" << true << qint64(0) << false;
+    QTest::newRow("full-width digits") << "１２" << true << qint64(0) << false;
+    const QString megabyte(1 << 20, QLatin1Char('7'));
+    QTest::newRow("a megabyte of digits") << megabyte << false << qint64(0) << false;
+    QTest::newRow("a megabyte of digits, then a letter")
+        << megabyte + QLatin1Char('x') << true << qint64(0) << false;
 }
 
 void TestSettings::integerTexts()
@@ -257,6 +271,52 @@ void TestSettings::storeEscapesAnyText()
     QCOMPARE(again.read(QStringLiteral("alarms"), QStringLiteral("1")), nasty);
     QCOMPARE(again.read(QStringLiteral("Alarms"), QStringLiteral("2"), QStringLiteral("dflt")),
              QStringLiteral("dflt"));
+}
+
+void TestSettings::keysComeBackAsWritten_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("blanks at the ends") << QStringLiteral("  k \u00a0");
+    QTest::newRow("looks like a section") << QStringLiteral("[k]");
+    QTest::newRow("looks like comments") << QStringLiteral(";k#");
+    QTest::newRow("hash first") << QStringLiteral("#k");
+    QTest::newRow("equals signs") << QStringLiteral("a=b=");
+    QTest::newRow("escapes and controls") << QStringLiteral("\\x41\t\x01");
+}
+
+// A key read from a hand-edited file is written back by the next save; it must read back the
+// same, or that save would lose the value.
+void TestSettings::keysComeBackAsWritten()
+{
+    QFETCH(QString, key);
+    SettingsStore store(m_home->settingsFile());
+    // A line that ends in "]" as well as starting with "[" would read as a section.
+    QVERIFY(store.write(QStringLiteral("S"), key, QStringLiteral("v]")));
+    SettingsStore again(m_home->settingsFile());
+    QCOMPARE(again.read(QStringLiteral("S"), key), QStringLiteral("v]"));
+    QCOMPARE(again.serialize(), store.serialize());
+}
+
+void TestSettings::megabyteValuesRoundTrip()
+{
+    // One megabyte of mixed text, line breaks and escapes included.
+    QString big;
+    const QString piece = QStringLiteral("闹钟 \\ = [x]\r\n;#\t");
+    while (big.size() < (1 << 20))
+        big += piece + QString::number(big.size());
+    writeFile("[Alarms]\n1=07:00!a\n2=08:00!b\n");
+    AppContext &app = load();
+    app.settings.BkPic = big;
+    app.settings.HowTM = 99;
+    QVERIFY(SaveSettings(app));
+    QVERIFY(
+        writeAlarmValues(*m_store, {QStringLiteral("07:00!") + big, QStringLiteral("08:00!b")}));
+
+    const AppContext &again = load();
+    QCOMPARE(again.settings.BkPic, big);
+    QCOMPARE(again.settings.HowTM, qint16(99));
+    QCOMPARE(readAlarmValues(*m_store),
+             (QStringList{QStringLiteral("07:00!") + big, QStringLiteral("08:00!b")}));
 }
 
 void TestSettings::failingWriteLeavesPreviousFileWhole()

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 class tst_SoundChannel : public QObject
 {
     Q_OBJECT
@@ -20,6 +23,10 @@ private slots:
     void unreadableFilesFailQuietly_data();
     void unreadableFilesFailQuietly();
     void closeIsHarmless();
+    void fifoFailsWithoutWaiting();
+    void twoGigabyteFilesKeepMemoryBounded_data();
+    void twoGigabyteFilesKeepMemoryBounded();
+    void fileDeletedWhilePlaying();
     void defaultAlarmSoundPlays();
 
 private:
@@ -198,6 +205,104 @@ void tst_SoundChannel::closeIsHarmless()
     QVERIFY(channel.open(m_short));
     channel.play();
     QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+}
+
+void tst_SoundChannel::fifoFailsWithoutWaiting()
+{
+    // Opening a FIFO for reading waits for a writer that never comes.
+    const QString path = m_dir.filePath(QStringLiteral("pipe.wav"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    SoundChannel channel;
+    QVERIFY(!channel.open(path));
+    channel.play();
+    QCOMPARE(channel.position(), 0);
+}
+
+static long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Bytes this process has read through any file so far (the kernel's count, page cache and
+// holes in sparse files included).
+static qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = io.readAll();
+    const qsizetype at = text.indexOf("rchar: ");
+    return at < 0 ? -1 : text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
+}
+
+void tst_SoundChannel::twoGigabyteFilesKeepMemoryBounded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("waveHeader");
+    QTest::newRow("nothing, named .wav") << "zeros.wav" << false;
+    QTest::newRow("nothing, named .mp3") << "zeros.mp3" << false;
+    QTest::newRow("nothing, named .ogg") << "zeros.ogg" << false;
+    QTest::newRow("nothing, named .flac") << "zeros.flac" << false;
+    QTest::newRow("behind a wave header") << "silence.wav" << true;
+}
+
+void tst_SoundChannel::twoGigabyteFilesKeepMemoryBounded()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, waveHeader);
+    // Sparse: two gigabytes that take no room on the disk.
+    constexpr qint64 size = 2LL << 30;
+    QFile file(m_dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (waveHeader) {
+        QByteArray header = wavBytes(10).left(44);
+        qToLittleEndian<quint32>(quint32(size - 8), header.data() + 4);
+        qToLittleEndian<quint32>(quint32(size - 44), header.data() + 40);
+        file.write(header);
+    }
+    QVERIFY(file.resize(size));
+    file.close();
+
+    const long memoryBefore = peakMemoryKb();
+    const qint64 readBefore = bytesRead();
+    QVERIFY(readBefore >= 0);
+    SoundChannel channel;
+    QCOMPARE(channel.open(file.fileName()), waveHeader);
+    channel.play();
+    QTest::qWait(300);
+    QCOMPARE(channel.position() > 0, waveHeader);
+    channel.stop();
+    channel.close();
+    // Neither held in memory nor searched through: a file is judged by its first bytes.
+    const long grownKb = peakMemoryKb() - memoryBefore;
+    QVERIFY2(grownKb < 64 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(grownKb)));
+    const qint64 read = bytesRead() - readBefore;
+    QVERIFY2(read < 64 << 20, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    QVERIFY(QFile::remove(file.fileName()));
+}
+
+void tst_SoundChannel::fileDeletedWhilePlaying()
+{
+    const QString path = m_dir.filePath(QStringLiteral("going.wav"));
+    QVERIFY(writeFile(path, wavBytes(2000)));
+    SoundChannel channel;
+    QVERIFY(channel.open(path));
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 100, 3000);
+    QVERIFY(QFile::remove(path));
+
+    // The open file plays on, to its end, and again from the beginning.
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 1000, 3000);
+    channel.play();
+    QVERIFY(channel.position() < 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    channel.stop();
+    // Opening it again fails quietly.
+    QVERIFY(!channel.open(path));
+    channel.play();
+    QCOMPARE(channel.position(), 0);
 }
 
 void tst_SoundChannel::defaultAlarmSoundPlays()
