@@ -1,6 +1,7 @@
 #include "CharacterFixture.h"
 
 #include "WavFixture.h"
+#include "assistant/CharacterFile.h"
 
 #include <QPainter>
 
@@ -45,4 +46,25 @@ Character tinyCharacter()
         anim("Suggest", {{3, 10, -1}, {4, 10, -1}, {0, 10, -1}}),
     };
     return c;
+}
+
+bool characterIsUsable(const Character &c)
+{
+    if (!c.sheets.count(100))
+        return false;
+    for (const auto &[scale, sheet] : c.sheets) {
+        const QSize cell = Character::cellSize(c.frameSize, scale);
+        const int rows = (c.pictureCount + c.columns - 1) / c.columns;
+        if (sheet.size() != QSize(cell.width() * c.columns, cell.height() * rows))
+            return false;
+    }
+    for (const QString &name : CharacterFile::requiredAnimations())
+        if (!c.animation(name))
+            return false;
+    for (const CharacterAnimation &a : c.animations)
+        for (const CharacterFrame &f : a.frames)
+            if (f.picture < 0 || f.picture >= c.pictureCount || f.durationMs < 1 ||
+                f.sound >= int(c.sounds.size()))
+                return false;
+    return true;
 }

@@ -8,3 +8,8 @@
 Character tinyCharacter();
 // Picture i of the tiny character is a disc of this colour.
 QColor tinyPictureColor(int picture);
+
+// Whether a character the reader accepted keeps everything a caller relies on: a sheet at
+// scale 100, every sheet of the size its cells need, the animations the assistant plays, and
+// frames whose picture, duration and sound are in range.
+bool characterIsUsable(const Character &c);

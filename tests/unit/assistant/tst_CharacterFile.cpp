@@ -74,28 +74,6 @@ QByteArray written(const std::function<void(Character &)> &change = {})
     return CharacterFile::write(c);
 }
 
-// Checks what a caller relies on in any character the reader accepts.
-bool isUsable(const Character &c)
-{
-    if (!c.sheets.count(100))
-        return false;
-    for (const auto &[scale, sheet] : c.sheets) {
-        const QSize cell = Character::cellSize(c.frameSize, scale);
-        const int rows = (c.pictureCount + c.columns - 1) / c.columns;
-        if (sheet.size() != QSize(cell.width() * c.columns, cell.height() * rows))
-            return false;
-    }
-    for (const QString &name : CharacterFile::requiredAnimations())
-        if (!c.animation(name))
-            return false;
-    for (const CharacterAnimation &a : c.animations)
-        for (const CharacterFrame &f : a.frames)
-            if (f.picture < 0 || f.picture >= c.pictureCount || f.durationMs < 1 ||
-                f.sound >= int(c.sounds.size()))
-                return false;
-    return true;
-}
-
 } // namespace
 
 void tst_CharacterFile::readsBackWhatWasWritten()
@@ -128,7 +106,7 @@ void tst_CharacterFile::builtCharacterFile()
     const std::optional<Character> c = CharacterFile::load(TOLVANE_CHARACTER_FILE, &error);
     QVERIFY2(c, qPrintable(error));
     QCOMPARE(c->name, QStringLiteral("merlin"));
-    QVERIFY(isUsable(*c));
+    QVERIFY(characterIsUsable(*c));
     for (const char *gesture : {"Acknowledge", "Suggest"}) {
         const CharacterAnimation *a = c->animation(QString::fromLatin1(gesture));
         QVERIFY2(a, gesture);
@@ -276,7 +254,7 @@ void tst_CharacterFile::damagedBytesNeverGiveABrokenCharacter()
         const std::optional<Character> c = CharacterFile::parse(b);
         // Damage the reader cannot see (in a sound's samples) still leaves a usable character.
         if (c)
-            QVERIFY2(isUsable(*c), qPrintable(QString::number(round)));
+            QVERIFY2(characterIsUsable(*c), qPrintable(QString::number(round)));
     }
 }
 
