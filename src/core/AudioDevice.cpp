@@ -1,9 +1,25 @@
 #include "core/AudioDevice.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+enum class State
+{
+    Closed,
+    Open,
+    Unavailable
+};
+State s_state = State::Closed;
+std::vector<AudioDevice::User *> s_users;
 
 bool tryOpenAudio()
 {
@@ -16,26 +32,87 @@ bool tryOpenAudio()
     return true;
 }
 
+bool openOutput()
+{
+    // The program handles SIGINT and SIGTERM itself; SDL must not replace those handlers.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (tryOpenAudio())
+        return true;
+    // The dummy driver consumes the audio at the real rate without a sound, so playback still
+    // ends when it should.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return tryOpenAudio();
+}
+
 } // namespace
+
+// Without an event loop there is no delay and the output stays open.
+void AudioDevice::restartIdleDelay()
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        timer = new QTimer(app);
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::CoarseTimer);
+        timer->setInterval(AudioDevice::kIdleCloseMs);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (!AudioDevice::closeIfIdle())
+                restartIdleDelay();
+        });
+    }
+    timer->start();
+}
 
 bool AudioDevice::open()
 {
-    static int state = 0; // 0 not tried, 1 ready, -1 unavailable
-    if (state != 0)
-        return state > 0;
-
-    // The program handles SIGINT and SIGTERM itself; SDL must not replace those handlers.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    bool ok = tryOpenAudio();
-    if (!ok) {
-        // The dummy driver consumes the audio at the real rate without a sound, so playback
-        // still ends when it should.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        ok = tryOpenAudio();
+    if (s_state == State::Unavailable)
+        return false;
+    if (s_state == State::Closed) {
+        if (!openOutput()) {
+            s_state = State::Unavailable;
+            return false;
+        }
+        // Decoders that cannot load are simply not available; WAV needs none. Loaded once: they
+        // stay loaded while the output is closed.
+        static const bool decoders = (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC), true);
+        Q_UNUSED(decoders);
+        s_state = State::Open;
     }
-    // Decoders that cannot load are simply not available; WAV needs none.
-    if (ok)
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
-    state = ok ? 1 : -1;
-    return ok;
+    restartIdleDelay();
+    return true;
+}
+
+bool AudioDevice::isOpen()
+{
+    return s_state == State::Open;
+}
+
+bool AudioDevice::closeIfIdle()
+{
+    if (s_state != State::Open)
+        return true;
+    if (Mix_PlayingMusic() || Mix_Playing(-1) > 0)
+        return false;
+    // A user may detach itself while it releases.
+    for (User *user : std::vector<User *>(s_users))
+        user->releaseAudio();
+    Mix_CloseAudio();
+    // Ends the audio thread and the sound server's connection with it.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s_state = State::Closed;
+    return true;
+}
+
+void AudioDevice::attach(User *user)
+{
+    if (std::find(s_users.begin(), s_users.end(), user) == s_users.end())
+        s_users.push_back(user);
+}
+
+void AudioDevice::detach(User *user)
+{
+    s_users.erase(std::remove(s_users.begin(), s_users.end(), user), s_users.end());
 }

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,13 +63,19 @@ Mix_MusicType formatOf(const QByteArray &head)
 
 } // namespace
 
-struct SoundChannel::Impl
+// The file stays open while the channel holds it; its decoder exists only while the audio output
+// is open (the output closes when idle, and the decoder is made again at the next play). Made
+// from the open file, a decoder still finds a file that was deleted or replaced in the meantime.
+struct SoundChannel::Impl final : AudioDevice::User
 {
+    QFile file; // open while the channel holds a sound
+    Mix_MusicType format = MUS_NONE;
     Mix_Music *music = nullptr;
     qint64 durationMs = -1; // -1 when the decoder cannot tell
     bool playing = false;   // started and neither stopped nor known to have ended
     qint64 startedAt = 0;
     qint64 frozenPos = 0; // the position once playback has stopped or ended
+    SoundChannel *owner = nullptr;
 
     qint64 runningPosition() const
     {
@@ -74,9 +84,62 @@ struct SoundChannel::Impl
             pos = std::min(pos, durationMs);
         return std::max<qint64>(pos, 0);
     }
+
+    // Makes the decoder for the open file, opening the output for it.
+    bool decode()
+    {
+        if (music)
+            return true;
+        if (!ensureAudio())
+            return false;
+        // A descriptor of its own (closed with the decoder) that shares the open file.
+        const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+        FILE *stream = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+        if (!stream) {
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        std::rewind(stream);
+        SDL_RWops *source = SDL_RWFromFP(stream, SDL_TRUE);
+        if (!source) {
+            std::fclose(stream);
+            return false;
+        }
+        music = Mix_LoadMUSType_RW(source, format, SDL_TRUE);
+        if (!music)
+            return false;
+        AudioDevice::attach(this);
+        return true;
+    }
+
+    void freeMusic()
+    {
+        if (!music)
+            return;
+        if (s_musicOwner == owner) {
+            Mix_HaltMusic();
+            s_musicOwner = nullptr;
+        }
+        Mix_FreeMusic(music);
+        music = nullptr;
+        AudioDevice::detach(this);
+    }
+
+    // The output closes only when nothing plays: a sound still marked playing has ended, and
+    // its final position is taken before its decoder goes.
+    void releaseAudio() override
+    {
+        if (playing)
+            owner->position();
+        freeMusic();
+    }
 };
 
-SoundChannel::SoundChannel() : d(std::make_unique<Impl>()) {}
+SoundChannel::SoundChannel() : d(std::make_unique<Impl>())
+{
+    d->owner = this;
+}
 
 SoundChannel::~SoundChannel()
 {
@@ -85,14 +148,9 @@ SoundChannel::~SoundChannel()
 
 void SoundChannel::close()
 {
-    if (!d->music)
-        return;
-    if (s_musicOwner == this) {
-        Mix_HaltMusic();
-        s_musicOwner = nullptr;
-    }
-    Mix_FreeMusic(d->music);
-    d->music = nullptr;
+    d->freeMusic();
+    d->file.close();
+    d->format = MUS_NONE;
     d->durationMs = -1;
     d->playing = false;
     d->frozenPos = 0;
@@ -105,45 +163,40 @@ bool SoundChannel::open(const QString &file)
     const QFileInfo info(file);
     if (file.isEmpty() || !info.isFile() || !info.isReadable())
         return false;
-    QFile sound(info.absoluteFilePath());
-    if (!sound.open(QIODevice::ReadOnly))
+    d->file.setFileName(info.absoluteFilePath());
+    if (!d->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    const Mix_MusicType format = formatOf(sound.read(12));
-    sound.close();
-    if (format == MUS_NONE || !ensureAudio())
+    d->format = formatOf(d->file.read(12));
+    if (d->format == MUS_NONE || !d->decode()) {
+        close();
         return false;
-
-    SDL_RWops *source = SDL_RWFromFile(QFile::encodeName(sound.fileName()).constData(), "rb");
-    if (!source)
-        return false;
-    Mix_Music *music = Mix_LoadMUSType_RW(source, format, SDL_TRUE);
-    if (!music)
-        return false;
-    d->music = music;
-    const double seconds = Mix_MusicDuration(music);
+    }
+    const double seconds = Mix_MusicDuration(d->music);
     d->durationMs = seconds >= 0 ? qint64(seconds * 1000.0 + 0.5) : -1;
     return true;
 }
 
 bool SoundChannel::isOpen() const
 {
-    return d->music != nullptr;
+    return d->file.isOpen();
 }
 
 void SoundChannel::play()
 {
-    if (!d->music)
+    if (!isOpen())
         return;
     if (s_musicOwner && s_musicOwner != this)
         s_musicOwner->stop();
     s_musicEndedAt.store(-1);
-    // Mix_PlayMusic halts whatever plays and starts this music from its beginning.
-    if (Mix_PlayMusic(d->music, 0) != 0) {
+    // Mix_PlayMusic halts whatever plays and starts this music from its beginning. The file can
+    // have gone since it was opened; the channel then stays silent at position 0.
+    if (!d->decode() || Mix_PlayMusic(d->music, 0) != 0) {
         d->playing = false;
         d->frozenPos = 0;
         return;
     }
     s_musicOwner = this;
+    AudioDevice::restartIdleDelay();
     d->playing = true;
     d->startedAt = nowMs();
     d->frozenPos = 0;
@@ -157,6 +210,7 @@ void SoundChannel::stop()
     d->playing = false;
     Mix_HaltMusic();
     s_musicOwner = nullptr;
+    AudioDevice::restartIdleDelay();
 }
 
 bool SoundChannel::isPlaying() const
@@ -166,7 +220,7 @@ bool SoundChannel::isPlaying() const
 
 qint64 SoundChannel::position() const
 {
-    if (!d->music)
+    if (!isOpen())
         return 0;
     if (!d->playing)
         return d->frozenPos;

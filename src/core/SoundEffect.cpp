@@ -9,9 +9,18 @@ SoundEffect::SoundEffect(QByteArray wav) : m_wav(std::move(wav)) {}
 
 SoundEffect::~SoundEffect()
 {
+    releaseAudio();
+}
+
+void SoundEffect::releaseAudio()
+{
+    if (!m_chunk)
+        return;
     // Freeing a chunk halts the channels that still play it.
-    if (m_chunk)
-        Mix_FreeChunk(m_chunk);
+    Mix_FreeChunk(m_chunk);
+    m_chunk = nullptr;
+    m_channel = -1;
+    AudioDevice::detach(this);
 }
 
 bool SoundEffect::play()
@@ -25,6 +34,7 @@ bool SoundEffect::play()
             m_undecodable = true;
             return false;
         }
+        AudioDevice::attach(this);
     }
     if (isPlaying())
         Mix_HaltChannel(m_channel);

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/AudioDevice.h"
+
 #include <QByteArray>
 
 struct Mix_Chunk;
 
 // A short sound (the bytes of a WAV file) played on a mixer channel of its own, beside the sound
 // channel: a looping alarm sound goes on undisturbed while an effect plays. Decoded on the first
-// play; bytes that do not decode make an effect that stays silent.
-class SoundEffect
+// play (and again after the audio output was closed for being idle); bytes that do not decode
+// make an effect that stays silent.
+class SoundEffect final : AudioDevice::User
 {
 public:
     explicit SoundEffect(QByteArray wav);
@@ -20,6 +23,8 @@ public:
     bool isPlaying() const;
 
 private:
+    void releaseAudio() override;
+
     QByteArray m_wav;
     Mix_Chunk *m_chunk = nullptr;
     bool m_undecodable = false;

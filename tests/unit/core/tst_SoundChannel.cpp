@@ -1,4 +1,5 @@
 #include "WavFixture.h"
+#include "core/AudioDevice.h"
 #include "core/SoundChannel.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ private slots:
     void twoGigabyteFilesKeepMemoryBounded();
     void fileDeletedWhilePlaying();
     void defaultAlarmSoundPlays();
+    void outputOpenOnlyAroundPlay();
 
 private:
     QTemporaryDir m_dir;
@@ -317,6 +319,47 @@ void tst_SoundChannel::defaultAlarmSoundPlays()
     QVERIFY2(end >= 1000 && end <= 2000, qPrintable(QString::number(end)));
     QTest::qWait(300);
     QCOMPARE(channel.position(), end);
+}
+
+// Threads of this process: the open audio output has one of its own.
+static int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+void tst_SoundChannel::outputOpenOnlyAroundPlay()
+{
+    AudioDevice::closeIfIdle(); // whatever an earlier test left open
+    QVERIFY(!AudioDevice::isOpen());
+    const int closedThreads = threadCount();
+
+    SoundChannel channel;
+    QVERIFY(channel.open(m_short));
+    channel.play();
+    QVERIFY(AudioDevice::isOpen());
+    QVERIFY(threadCount() > closedThreads);
+    QVERIFY(!AudioDevice::closeIfIdle()); // it plays: the output stays
+    QTRY_VERIFY_WITH_TIMEOUT(!channel.isPlaying(), 2000);
+    const qint64 end = channel.position();
+
+    // Once nothing plays the output closes and takes its thread along; the channel keeps its
+    // sound and its position, and plays again from the beginning.
+    QVERIFY(AudioDevice::closeIfIdle());
+    QVERIFY(!AudioDevice::isOpen());
+    QCOMPARE(threadCount(), closedThreads);
+    QVERIFY(channel.isOpen());
+    QCOMPARE(channel.position(), end);
+    channel.play();
+    QVERIFY(AudioDevice::isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    channel.stop();
+    const qint64 stopped = channel.position();
+    QVERIFY(AudioDevice::isOpen()); // until the idle delay has passed
+    QVERIFY(AudioDevice::closeIfIdle());
+    QCOMPARE(channel.position(), stopped);
+    QVERIFY(!channel.isPlaying());
 }
 
 QTEST_GUILESS_MAIN(tst_SoundChannel)

@@ -1,4 +1,5 @@
 #include "WavFixture.h"
+#include "core/AudioDevice.h"
 #include "core/SoundChannel.h"
 #include "core/SoundEffect.h"
 
@@ -40,6 +41,14 @@ void tst_SoundEffect::playsBesideTheAlarmSound()
     QVERIFY(effect.play());
     QVERIFY(effect.play());
     QVERIFY(channel.isPlaying());
+
+    // Decoded again after the output was closed for being idle.
+    channel.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!effect.isPlaying(), 3000);
+    QVERIFY(AudioDevice::closeIfIdle());
+    QVERIFY(effect.play());
+    QVERIFY(effect.isPlaying());
+    QVERIFY(AudioDevice::isOpen());
 }
 
 void tst_SoundEffect::bytesThatDoNotDecodeStaySilent_data()
