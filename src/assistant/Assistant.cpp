@@ -305,6 +305,8 @@ void Assistant::animationEnded()
     if (m_current->kind == Kind::Hide) {
         m_window->hide();
         m_balloon->hide();
+        // Out of sight the character holds no decoded pictures; the next Show decodes again.
+        m_character.releaseSheets();
     }
     finish();
 }

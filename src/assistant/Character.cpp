@@ -1,6 +1,53 @@
 #include "assistant/Character.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
 #include <cmath>
+
+CharacterSheet::CharacterSheet(QImage image) : m_size(image.size()), m_image(std::move(image)) {}
+
+CharacterSheet CharacterSheet::fromPng(QByteArray png, QSize size)
+{
+    CharacterSheet sheet;
+    sheet.m_png = std::move(png);
+    sheet.m_size = size;
+    return sheet;
+}
+
+const QImage &CharacterSheet::image() const
+{
+    if (m_image.isNull() && !m_png.isEmpty() && !m_undecodable) {
+        QBuffer buffer(const_cast<QByteArray *>(&m_png));
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        reader.setDecideFormatFromContent(false);
+        QImage decoded;
+        if (reader.size() == m_size && reader.read(&decoded) && decoded.size() == m_size)
+            m_image = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        else
+            m_undecodable = true;
+    }
+    return m_image;
+}
+
+QByteArray CharacterSheet::png() const
+{
+    if (!m_png.isEmpty())
+        return m_png;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(m_image);
+    return png;
+}
+
+void CharacterSheet::release() const
+{
+    if (!m_png.isEmpty())
+        m_image = QImage();
+}
 
 QSize Character::cellSize(QSize frameSize, int scalePercent)
 {
@@ -28,9 +75,18 @@ QImage Character::picture(int picture, qreal devicePixelRatio) const
     const int scale = scaleFor(devicePixelRatio);
     if (!scale || columns < 1 || picture < 0 || picture >= pictureCount)
         return {};
-    QImage image = sheets.at(scale).copy(cell(picture, scale));
+    const QImage &sheet = sheets.at(scale).image();
+    if (sheet.isNull())
+        return {};
+    QImage image = sheet.copy(cell(picture, scale));
     image.setDevicePixelRatio(scale / 100.0);
     return image;
+}
+
+void Character::releaseSheets() const
+{
+    for (const auto &[scale, sheet] : sheets)
+        sheet.release();
 }
 
 const CharacterAnimation *Character::animation(const QString &name) const

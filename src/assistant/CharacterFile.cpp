@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -125,19 +124,15 @@ struct Failure
 
 // The PNG picture of a sheet, decoded only once its header names exactly the expected size, so
 // a file cannot make the program decode a huge picture.
-QImage decodeSheet(QByteArrayView png, QSize expected)
+// Whether `png` starts like a PNG picture of that size; its pixels are decoded when first drawn.
+bool isPngOfSize(const QByteArray &png, QSize expected)
 {
-    QByteArray copy = png.toByteArray();
+    QByteArray copy = png;
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setDecideFormatFromContent(false);
-    if (reader.size() != expected)
-        return {};
-    QImage image;
-    if (!reader.read(&image) || image.size() != expected)
-        return {};
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return reader.canRead() && reader.size() == expected;
 }
 
 bool isWav(QByteArrayView wav)
@@ -177,7 +172,7 @@ std::optional<Character> CharacterFile::parse(QByteArrayView bytes, QString *err
         return fail(QStringLiteral("%1 chunks").arg(count));
 
     Character c;
-    // Sheets are decoded once the frame size is known, which the first chunk gives.
+    // Sheets are checked once the frame size is known, which the first chunk gives.
     bool haveCharacter = false;
     QSet<QString> soundNames, animationNames;
     for (quint32 i = 0; i < count; ++i) {
@@ -218,13 +213,13 @@ std::optional<Character> CharacterFile::parse(QByteArrayView bytes, QString *err
             const QSize expected(cell.width() * c.columns, cell.height() * rows);
             if (qint64(expected.width()) * expected.height() > kMaxSheetPixels)
                 return fail(QStringLiteral("the sheet of scale %1 would be too large").arg(scale));
-            QImage sheet = decodeSheet(p.take(p.remaining()), expected);
-            if (sheet.isNull())
+            QByteArray png = p.take(p.remaining()).toByteArray();
+            if (!isPngOfSize(png, expected))
                 return fail(QStringLiteral("the sheet of scale %1 is not a %2x%3 PNG picture")
                                 .arg(scale)
                                 .arg(expected.width())
                                 .arg(expected.height()));
-            c.sheets.emplace(scale, std::move(sheet));
+            c.sheets.emplace(scale, CharacterSheet::fromPng(std::move(png), expected));
         } else if (kind == QLatin1String("SOND")) {
             CharacterSound sound;
             sound.name = p.string();
@@ -302,12 +297,7 @@ QByteArray CharacterFile::write(const Character &c)
     for (const auto &[scale, sheet] : c.sheets) {
         Writer p;
         p.u16(quint16(scale));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "png");
-        writer.write(sheet);
-        p.bytes(png);
+        p.bytes(sheet.png());
         body.chunk("SHET", p.take());
         ++chunks;
     }

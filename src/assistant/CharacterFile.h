@@ -8,8 +8,10 @@
 #include <optional>
 
 // Reads and writes the assistant's character file (the format is in docs/character-format.md).
-// The reader trusts nothing in its input: every length, count, index and picture is checked, and
-// a file that breaks any rule gives no character at all.
+// The reader trusts nothing in its input: every length, count, index and picture header is
+// checked, and a file that breaks any rule gives no character at all. The sheets' pixels are
+// decoded only when first drawn (see CharacterSheet); a sheet whose pixel data is damaged then
+// draws nothing.
 namespace CharacterFile {
 
 inline constexpr char kFileName[] = "merlin.acs";

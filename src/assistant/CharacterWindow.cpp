@@ -18,7 +18,6 @@ CharacterWindow::CharacterWindow(const Character &character, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(character.frameSize);
-    setMask(shapeOf(0, false));
 }
 
 void CharacterWindow::setPicture(int picture, bool mirrored)
@@ -27,8 +26,16 @@ void CharacterWindow::setPicture(int picture, bool mirrored)
         return;
     m_picture = picture;
     m_mirrored = mirrored;
-    setMask(shapeOf(picture, mirrored));
+    m_shaped = false;
+    if (isVisible())
+        applyShape();
     update();
+}
+
+void CharacterWindow::applyShape()
+{
+    setMask(shapeOf(m_picture, m_mirrored));
+    m_shaped = true;
 }
 
 QImage CharacterWindow::currentImage() const
@@ -44,6 +51,8 @@ QImage CharacterWindow::currentImage() const
 
 void CharacterWindow::showEvent(QShowEvent *event)
 {
+    if (!m_shaped)
+        applyShape();
     QWidget::showEvent(event);
     platform::skipTaskbarAndPager(this);
 }

@@ -30,9 +30,11 @@ protected:
 
 private:
     QRegion shapeOf(int picture, bool mirrored);
+    void applyShape();
 
     const Character &m_character;
     int m_picture = 0;
     bool m_mirrored = false;
+    bool m_shaped = false; // shaped while shown only, so a hidden window decodes no picture
     std::map<std::pair<int, bool>, QRegion> m_shapes;
 };

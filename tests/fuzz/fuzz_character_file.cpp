@@ -10,9 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzCheck(c.has_value() != !error.isEmpty(), "a rejected file says why, an accepted one not");
     if (c) {
         fuzzCheck(characterIsUsable(*c), "an accepted character is usable");
-        // Every picture can be cut from the sheet the screen would use.
-        for (int i = 0; i < c->pictureCount; ++i)
-            fuzzCheck(!c->picture(i, 1.0).isNull(), "every picture cuts from its sheet");
+        // A picture is whole or, when its sheet's pixel data is damaged, nothing.
+        for (int i = 0; i < c->pictureCount; ++i) {
+            const QImage picture = c->picture(i, 1.0);
+            fuzzCheck(picture.isNull() || picture.size() == Character::cellSize(c->frameSize, 100),
+                      "a picture is whole or nothing");
+        }
     }
     return 0;
 }

@@ -91,8 +91,8 @@ int main(int argc, char **argv)
     if (argc == 3) {
         const QDir dir(QFile::decodeName(argv[2]));
         dir.mkpath(QStringLiteral("."));
-        for (const auto &[scale, image] : character.sheets)
-            image.save(dir.filePath(QStringLiteral("sheet-%1.png").arg(scale)));
+        for (const auto &[scale, sheet] : character.sheets)
+            sheet.image().save(dir.filePath(QStringLiteral("sheet-%1.png").arg(scale)));
     }
     return 0;
 }

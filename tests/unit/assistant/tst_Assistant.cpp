@@ -1,5 +1,6 @@
 #include "CharacterFixture.h"
 #include "assistant/Assistant.h"
+#include "assistant/CharacterFile.h"
 #include "assistant/CharacterWindow.h"
 #include "assistant/SpeechBalloon.h"
 
@@ -28,6 +29,7 @@ private slots:
     void balloonShowsPlainTextNextToTheCharacter();
     void onlyTheFiguresPixelsTakeTheMouse();
     void missingGestureIsSkipped();
+    void decodesPicturesOnlyWhileShown();
 
 private:
     static QStringList names(const QList<Assistant::Request> &requests);
@@ -271,12 +273,14 @@ void tst_Assistant::onlyTheFiguresPixelsTakeTheMouse()
     CharacterWindow *window = assistant.window();
     // The disc of picture 0 fills the middle; the corners are transparent.
     window->setPicture(0);
+    window->show();
     QVERIFY(window->mask().contains(QPoint(8, 8)));
     QVERIFY(!window->mask().contains(QPoint(0, 0)));
     QVERIFY(!window->mask().contains(QPoint(15, 15)));
     QCOMPARE(window->currentImage().pixelColor(8, 8), tinyPictureColor(0));
     window->setPicture(2);
     QCOMPARE(window->currentImage().pixelColor(8, 8), tinyPictureColor(2));
+    QVERIFY(window->mask().contains(QPoint(8, 8)));
 }
 
 void tst_Assistant::missingGestureIsSkipped()
@@ -291,6 +295,32 @@ void tst_Assistant::missingGestureIsSkipped()
     QTRY_VERIFY(assistant.balloon()->isVisible());
     QCOMPARE(done.count(), 2);
     QCOMPARE(done.at(1).at(0).value<Assistant::Request>().text, QStringLiteral("Juggle"));
+}
+
+void tst_Assistant::decodesPicturesOnlyWhileShown()
+{
+    std::optional<Character> read = CharacterFile::parse(CharacterFile::write(tinyCharacter()));
+    QVERIFY(read);
+    Assistant assistant(std::move(*read), quick());
+    const auto decoded = [&](int scale) {
+        return assistant.character().sheets.at(scale).isDecoded();
+    };
+    QVERIFY(!decoded(100) && !decoded(200));
+
+    // Shown at a pixel ratio of 1: the sheet of scale 100 only.
+    assistant.Show();
+    QTRY_VERIFY(assistant.isShown());
+    QVERIFY(decoded(100));
+    QVERIFY(!decoded(200));
+    QCOMPARE(assistant.window()->currentImage().pixelColor(8, 8),
+             tinyPictureColor(assistant.window()->picture()));
+
+    assistant.Hide();
+    QTRY_VERIFY(!assistant.isShown());
+    QVERIFY(!decoded(100) && !decoded(200));
+    assistant.Show();
+    QTRY_VERIFY(assistant.isShown());
+    QVERIFY(assistant.window()->mask().contains(QPoint(8, 8)));
 }
 
 QTEST_MAIN(tst_Assistant)

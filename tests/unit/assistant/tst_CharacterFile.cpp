@@ -91,7 +91,7 @@ void tst_CharacterFile::readsBackWhatWasWritten()
     QVERIFY(back->sounds == original.sounds);
     QCOMPARE(back->sheets.size(), original.sheets.size());
     for (const auto &[scale, sheet] : original.sheets)
-        QCOMPARE(back->sheets.at(scale), sheet);
+        QCOMPARE(back->sheets.at(scale).image(), sheet.image());
     // Picture 4 at ratio 2: from the 200 sheet, 32 pixels that draw as 16.
     const QImage picture = back->picture(4, 2.0);
     QCOMPARE(picture.size(), QSize(32, 32));
@@ -189,7 +189,7 @@ void tst_CharacterFile::malformedGivesNoCharacter_data()
         b.replace(at + 8 + 2 + 8, 16, QByteArray(16, 'z'));
     });
     QTest::newRow("sheet of the wrong size")
-        << written([](Character &c) { c.sheets[200] = c.sheets[200].copy(0, 0, 96, 31); });
+        << written([](Character &c) { c.sheets[200] = c.sheets[200].image().copy(0, 0, 96, 31); });
     QTest::newRow("sheet decodes to nothing")
         << written([](Character &c) { c.sheets[200] = QImage(); });
     QTest::newRow("no sheet of scale 100") << written([](Character &c) { c.sheets.erase(100); });
