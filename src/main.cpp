@@ -25,8 +25,9 @@ int main(int argc, char *argv[])
                    command.outcome() == CommandLine::Outcome::Answer ? stdout : stderr);
         return command.exitStatus();
     }
-    // Qt reads the platform when the application object is made.
+    // Qt reads the platform and its settings when the application object is made.
     platform::chooseSessionPlatform();
+    platform::sendPixelsThroughTheConnection();
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tolvane"));

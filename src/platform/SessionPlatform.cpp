@@ -27,4 +27,10 @@ void chooseSessionPlatform()
         qputenv("QT_QPA_PLATFORM", platform);
 }
 
+void sendPixelsThroughTheConnection()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace platform

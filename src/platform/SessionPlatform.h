@@ -19,4 +19,11 @@ QByteArray forcedQtPlatform(const QProcessEnvironment &env);
 // Applies forcedQtPlatform() of this process's environment to QT_QPA_PLATFORM.
 void chooseSessionPlatform();
 
+// On X11, Qt hands each repainted window to the server in a shared-memory segment and waits for
+// the server's completion event, which wakes two of the program's threads after every repaint:
+// twice each second of the clock's face. The program's windows are small, and their pixels cost
+// less through the X connection itself, so this switches the segments off (QT_XCB_NO_MITSHM)
+// unless the user's environment decides.
+void sendPixelsThroughTheConnection();
+
 } // namespace platform

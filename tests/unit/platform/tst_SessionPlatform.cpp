@@ -11,6 +11,7 @@ private slots:
     void forcedPlatform_data();
     void forcedPlatform();
     void choiceReachesQt();
+    void sharedMemoryImagesOffUnlessTheUserSays();
 };
 
 void TestSessionPlatform::forcedPlatform_data()
@@ -74,6 +75,24 @@ void TestSessionPlatform::choiceReachesQt()
             qunsetenv(names[i]);
     }
     QCOMPARE(chosen, QByteArray("xcb"));
+}
+
+void TestSessionPlatform::sharedMemoryImagesOffUnlessTheUserSays()
+{
+    const QByteArray saved = qgetenv("QT_XCB_NO_MITSHM");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    qunsetenv("QT_XCB_NO_MITSHM");
+    platform::sendPixelsThroughTheConnection();
+    const QByteArray chosen = qgetenv("QT_XCB_NO_MITSHM");
+    qputenv("QT_XCB_NO_MITSHM", "0");
+    platform::sendPixelsThroughTheConnection();
+    const QByteArray kept = qgetenv("QT_XCB_NO_MITSHM");
+    if (wasSet)
+        qputenv("QT_XCB_NO_MITSHM", saved);
+    else
+        qunsetenv("QT_XCB_NO_MITSHM");
+    QCOMPARE(chosen, QByteArray("1"));
+    QCOMPARE(kept, QByteArray("0"));
 }
 
 QTEST_GUILESS_MAIN(TestSessionPlatform)
