@@ -1,5 +1,7 @@
 #include "shell/MenuPictures.h"
 
+#include "widgets/SmallPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -274,12 +276,7 @@ QPixmap picture(const QString &key)
     const auto found = painters().find(key);
     if (found == painters().end())
         return {};
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    found->second(p);
-    return pm;
+    return drawSmallPicture(found->second);
 }
 
 QString keyOf(const QString &itemName)
