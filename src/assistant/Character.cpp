@@ -6,6 +6,26 @@
 
 #include <cmath>
 
+namespace {
+
+// A reader of PNG bytes, whatever their first bytes claim to be; it shares the bytes, no copy.
+struct PngReader
+{
+    explicit PngReader(const QByteArray &png) : bytes(png)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat("png");
+        reader.setDecideFormatFromContent(false);
+    }
+
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QImageReader reader;
+};
+
+} // namespace
+
 CharacterSheet::CharacterSheet(QImage image) : m_size(image.size()), m_image(std::move(image)) {}
 
 CharacterSheet CharacterSheet::fromPng(QByteArray png, QSize size)
@@ -16,15 +36,18 @@ CharacterSheet CharacterSheet::fromPng(QByteArray png, QSize size)
     return sheet;
 }
 
+bool CharacterSheet::headerFits() const
+{
+    PngReader png(m_png);
+    return png.reader.canRead() && png.reader.size() == m_size;
+}
+
 const QImage &CharacterSheet::image() const
 {
     if (m_image.isNull() && !m_png.isEmpty() && !m_undecodable) {
-        QBuffer buffer(const_cast<QByteArray *>(&m_png));
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "png");
-        reader.setDecideFormatFromContent(false);
+        PngReader png(m_png);
         QImage decoded;
-        if (reader.size() == m_size && reader.read(&decoded) && decoded.size() == m_size)
+        if (png.reader.size() == m_size && png.reader.read(&decoded) && decoded.size() == m_size)
             m_image = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         else
             m_undecodable = true;

@@ -49,6 +49,8 @@ public:
     static CharacterSheet fromPng(QByteArray png, QSize size);
 
     QSize size() const { return m_size; }
+    // Whether the PNG bytes' header names a PNG picture of the sheet's size (nothing is decoded).
+    bool headerFits() const;
     // The pixels (premultiplied ARGB); null when the PNG bytes do not decode to that size.
     const QImage &image() const;
     // The PNG bytes: those read, or the picture in memory encoded now.

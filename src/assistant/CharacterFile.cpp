@@ -1,8 +1,6 @@
 #include "assistant/CharacterFile.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -122,19 +120,6 @@ struct Failure
     }
 };
 
-// The PNG picture of a sheet, decoded only once its header names exactly the expected size, so
-// a file cannot make the program decode a huge picture.
-// Whether `png` starts like a PNG picture of that size; its pixels are decoded when first drawn.
-bool isPngOfSize(const QByteArray &png, QSize expected)
-{
-    QByteArray copy = png;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setDecideFormatFromContent(false);
-    return reader.canRead() && reader.size() == expected;
-}
-
 bool isWav(QByteArrayView wav)
 {
     if (wav.size() < 12 || std::memcmp(wav.data(), "RIFF", 4) != 0 ||
@@ -213,13 +198,16 @@ std::optional<Character> CharacterFile::parse(QByteArrayView bytes, QString *err
             const QSize expected(cell.width() * c.columns, cell.height() * rows);
             if (qint64(expected.width()) * expected.height() > kMaxSheetPixels)
                 return fail(QStringLiteral("the sheet of scale %1 would be too large").arg(scale));
-            QByteArray png = p.take(p.remaining()).toByteArray();
-            if (!isPngOfSize(png, expected))
+            CharacterSheet sheet =
+                CharacterSheet::fromPng(p.take(p.remaining()).toByteArray(), expected);
+            // Only a header of exactly the expected size is accepted, so a file cannot make the
+            // program decode a huge picture later.
+            if (!sheet.headerFits())
                 return fail(QStringLiteral("the sheet of scale %1 is not a %2x%3 PNG picture")
                                 .arg(scale)
                                 .arg(expected.width())
                                 .arg(expected.height()));
-            c.sheets.emplace(scale, CharacterSheet::fromPng(std::move(png), expected));
+            c.sheets.emplace(scale, std::move(sheet));
         } else if (kind == QLatin1String("SOND")) {
             CharacterSound sound;
             sound.name = p.string();
