@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
@@ -27,4 +28,22 @@ bool writeFileAtomically(const QString &path, const QByteArray &data, QString *e
         return false;
     }
     return true;
+}
+
+void removeInterruptedWrites(const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.fileName().isEmpty())
+        return;
+    // The name QSaveFile gives its temporary file when the file system cannot write an unnamed
+    // one, and for the moment between linking it in and renaming it over the target.
+    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QLatin1String("\\.[A-Za-z0-9]{6}")));
+    QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList({target.fileName() + QLatin1String(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (temporary.match(name).hasMatch())
+            folder.remove(name);
+    }
 }

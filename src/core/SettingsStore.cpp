@@ -14,6 +14,9 @@ QString SettingsStore::defaultPath(const QString &application)
 
 SettingsStore::SettingsStore(QString filePath) : m_path(std::move(filePath))
 {
+    // One store per file and process, built before its first write; a save cut short by a
+    // crash may have left its temporary file.
+    removeInterruptedWrites(m_path);
     reload();
 }
 

@@ -40,6 +40,7 @@ private slots:
     void unwritableFolderFailsQuietly();
     void unreadableFileIsNotOverwritten();
     void sectionIsReplacedWhole();
+    void interruptedSaveLeftoversGoAtLoad();
 
 private:
     AppContext &load();
@@ -384,6 +385,27 @@ void TestSettings::sectionIsReplacedWhole()
     QCOMPARE(again.read(QStringLiteral("Settings"), QStringLiteral("HowTM")), QStringLiteral("9"));
     QVERIFY(writeAlarmValues(again, {}));
     QVERIFY(readAlarmValues(SettingsStore(m_home->settingsFile())).isEmpty());
+}
+
+void TestSettings::interruptedSaveLeftoversGoAtLoad()
+{
+    const QString path = writeFile("[Settings]\nHowTM=12\n");
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QString name = QFileInfo(path).fileName();
+    // What a killed save leaves, beside files of the same stem that are not its own.
+    const QStringList leftovers{name + QLatin1String(".aZ09xQ")};
+    const QStringList kept{name, name + QLatin1String(".bak"), name + QLatin1String(".aZ09xQ7"),
+                           name + QLatin1String(".a-09xQ"), QLatin1String("other.ini.aZ09xQ")};
+    for (const QString &file : leftovers + kept) {
+        if (file == name)
+            continue;
+        QFile f(folder.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(load().settings.HowTM, qint16(12));
+    QStringList expected = kept;
+    expected.sort();
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
