@@ -543,18 +543,28 @@ e2e_wait_app()
 e2e_start_app_with_clock_file()
 {
     [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
-    local lib="" candidate
-    for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
-        [[ -f $candidate ]] && { lib=$candidate; break; }
-    done
-    [[ -n $lib ]] || e2e_fail "libfaketime.so.1 not found (package libfaketime)"
+    _e2e_libfaketime
     E2E_CLOCK_FILE=$E2E_TMP/faketime.rc
     e2e_set_clock "$1"
     # The file is read again at every call for the time, so a change applies at once.
-    (cd "$E2E_TMP" && exec setsid env LD_PRELOAD="$lib" FAKETIME_TIMESTAMP_FILE="$E2E_CLOCK_FILE" \
-        FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
+    (cd "$E2E_TMP" && exec setsid env LD_PRELOAD="$E2E_LIBFAKETIME" \
+        FAKETIME_TIMESTAMP_FILE="$E2E_CLOCK_FILE" FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
     e2e_log "started $TOLVANE_BIN on a movable clock from '$1' (pid $E2E_APP_PID)"
+}
+
+# _e2e_libfaketime: sets E2E_LIBFAKETIME to the path of libfaketime. The program runs with it
+# preloaded rather than under the faketime command: that command keeps a semaphore and a
+# shared-memory file named after its process id in /dev/shm, which a killed test leaves behind,
+# and a later command given the same process id then refuses to start ("sem_open: File exists").
+_e2e_libfaketime()
+{
+    local candidate
+    for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+        [[ -f $candidate ]] && { E2E_LIBFAKETIME=$candidate; return 0; }
+    done
+    e2e_fail "libfaketime.so.1 not found (package libfaketime)"
 }
 
 # e2e_set_clock TIME: the program's wall clock now shows TIME and runs on from there (an offset
@@ -617,7 +627,11 @@ _e2e_launch()
     [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
     _e2e_time_namespace
     local -a cmd=("$TOLVANE_BIN")
-    [[ -z ${2:-} ]] || cmd=(faketime "$2" "${cmd[@]}")
+    if [[ -n ${2:-} ]]; then
+        # "@TIME": the clock starts at TIME when the program starts and runs on from there.
+        _e2e_libfaketime
+        cmd=(env LD_PRELOAD="$E2E_LIBFAKETIME" FAKETIME="@$2" "${cmd[@]}")
+    fi
     (cd "$E2E_TMP" && exec setsid "${E2E_TIME_NS[@]}" "${cmd[@]}") >>"$1" 2>&1 &
     E2E_LAUNCHED_PID=$!
     e2e_wait_until 10 _e2e_find_program "$E2E_LAUNCHED_PID" || e2e_fail "the program did not start"
