@@ -789,6 +789,21 @@ e2e_is_whiteish()
 e2e_wait_exit() { e2e_wait_until "$2" _e2e_gone "$1"; }
 _e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
 
+# e2e_answer_and_wait_exit WID PID TIMEOUT: presses Return in the message box WID, whose answer
+# ends the process PID; 1 when it still runs at the timeout. A press that arrives while the box is
+# being activated can be lost, so it is pressed again, each second, while the box is still there.
+e2e_answer_and_wait_exit()
+{
+    local deadline=$((SECONDS + $3))
+    while xwininfo -id "$1" >/dev/null 2>&1; do
+        xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+        xdotool key --clearmodifiers Return
+        e2e_wait_exit "$2" 1 && return 0
+        ((SECONDS < deadline)) || return 1
+    done
+    e2e_wait_exit "$2" $((deadline > SECONDS ? deadline - SECONDS : 1))
+}
+
 # e2e_close_window WID: a close request from the window manager (the window receives
 # WM_DELETE_WINDOW), as when the user closes it or the session ends.
 e2e_close_window() { wmctrl -i -c "$1"; }

@@ -25,9 +25,8 @@ kill -0 "$second" 2>/dev/null || e2e_fail "the second copy ended before its mess
 [[ -z $(e2e_find_windows --pid "$second" --name '^Tolvane$') ]] ||
     e2e_fail "the second copy shows a clock"
 
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus --sync "$box"
-xdotool key --clearmodifiers Return
-e2e_wait_exit "$second" 10 || e2e_fail "the second copy still runs after its message was answered"
+e2e_answer_and_wait_exit "$box" "$second" 10 ||
+    e2e_fail "the second copy still runs after its message was answered"
 wait "$second" 2>/dev/null || true
 E2E_SECOND_PID=""
 

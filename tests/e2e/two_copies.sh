@@ -52,9 +52,8 @@ for round in 1 2 3; do
     [[ -z $(boxes_of "$winner") ]] || e2e_fail "round $round: the running copy shows a message"
 
     box=$(boxes_of "$loser" | head -n1)
-    xdotool windowactivate --sync "$box" >/dev/null 2>&1 || xdotool windowfocus --sync "$box"
-    xdotool key --clearmodifiers Return
-    e2e_wait_exit "$loser" 10 || e2e_fail "round $round: the second copy runs on after its message was answered"
+    e2e_answer_and_wait_exit "$box" "$loser" 10 ||
+        e2e_fail "round $round: the second copy runs on after its message was answered"
     kill -0 "$winner" 2>/dev/null || e2e_fail "round $round: the running copy ended"
     [[ -n $(clocks_of "$winner") ]] || e2e_fail "round $round: the running copy's clock went"
 
