@@ -1,10 +1,10 @@
 #include "shell/ConfigPictures.h"
 
+#include "alarms/ListPictures.h"
 #include "shell/MenuPictures.h"
 #include "widgets/SmallPicture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace configpictures {
 
@@ -32,24 +32,8 @@ QPixmap sound()
 
 QPixmap speaker()
 {
-    return drawSmallPicture([](QPainter &p) {
-        const QColor ink(0x33, 0x3D, 0x4D);
-        QPainterPath cone;
-        cone.moveTo(1.5, 6);
-        cone.lineTo(4.5, 6);
-        cone.lineTo(8.5, 2.5);
-        cone.lineTo(8.5, 13.5);
-        cone.lineTo(4.5, 10);
-        cone.lineTo(1.5, 10);
-        cone.closeSubpath();
-        p.setPen(QPen(ink, 1));
-        p.setBrush(QColor(0x9A, 0xA8, 0xBC));
-        p.drawPath(cone);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(7, 5, 5, 6), -50 * 16, 100 * 16);
-        p.drawArc(QRectF(7, 2.5, 8, 11), -55 * 16, 110 * 16);
-    });
+    // The same loudspeaker as the alarm list's sound button.
+    return listpictures::soundIcon();
 }
 
 } // namespace configpictures
