@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Shared by scripts/run, scripts/test and .ci/run: the Debian packages this project needs and
-# the build into build/.
+# Shared by the scripts: the Debian packages this project needs, the build into build/, and the
+# configure-and-build that every build folder goes through.
 
 TOLVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
@@ -57,20 +57,32 @@ ensure_packages()
         "${missing[@]}" </dev/null
 }
 
-# tolvane_build [TARGET...]: configures build/ (type TOLVANE_BUILD_TYPE, default Release) and
-# builds the given targets, or everything.
-tolvane_build()
+# tolvane_configure_and_build DIR TYPE [CMAKE-OPTION...] [-- TARGET...]: configures DIR for
+# the build type TYPE with the given options and builds the given targets (default: everything)
+# with one job per core.
+tolvane_configure_and_build()
 {
-    local type=${TOLVANE_BUILD_TYPE:-Release}
-    local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
-    tolvane_log "configuring $TOLVANE_BUILD_DIR ($type)"
-    cmake -S "$TOLVANE_ROOT" -B "$TOLVANE_BUILD_DIR" -DCMAKE_BUILD_TYPE="$type" >/dev/null
-    local -a targets=()
+    local dir=$1 type=$2
+    shift 2
+    local -a options=() targets=()
+    while (($#)) && [[ $1 != -- ]]; do
+        options+=("$1")
+        shift
+    done
+    (($#)) && shift
     local t
     for t in "$@"; do
         targets+=(--target "$t")
     done
+    tolvane_log "configuring $dir ($type${options[*]:+, ${options[*]}})"
+    cmake -S "$TOLVANE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "${options[@]}" >/dev/null
     tolvane_log "building ${*:-everything}"
-    cmake --build "$TOLVANE_BUILD_DIR" --parallel "$jobs" "${targets[@]}"
+    cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)" "${targets[@]}"
+}
+
+# tolvane_build [TARGET...]: configures build/ (type TOLVANE_BUILD_TYPE, default Release) and
+# builds the given targets, or everything.
+tolvane_build()
+{
+    tolvane_configure_and_build "$TOLVANE_BUILD_DIR" "${TOLVANE_BUILD_TYPE:-Release}" -- "$@"
 }
