@@ -50,6 +50,7 @@ private slots:
     void hoverShowsHoverCellOnce();
     void spaceKeyToggles();
     void disabledLook();
+    void captionCentredBoxKeepsPlace_data();
     void captionCentredBoxKeepsPlace();
     void storedPropertiesAsymmetricCaption();
     void accessibleNameRoleState();
@@ -191,20 +192,33 @@ void tst_XpCheckBox::disabledLook()
              QColor(0x80, 0, 0));
 }
 
+void tst_XpCheckBox::captionCentredBoxKeepsPlace_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("boxTop");
+
+    QTest::newRow("as tall as the box") << 13 << 0;
+    QTest::newRow("40: the half twip is dropped, 13.47 rounds down") << 40 << 13;
+    QTest::newRow("41: an even spare") << 41 << 14;
+    QTest::newRow("44: 15.47 rounds down") << 44 << 15;
+}
+
 void tst_XpCheckBox::captionCentredBoxKeepsPlace()
 {
+    QFETCH(int, height);
+    QFETCH(int, boxTop);
     Fixture f;
-    f.box->resize(200, 40);
-    const QPoint boxAt = f.box->box()->pos();
-    QCOMPARE(boxAt, QPoint(0, roundHalfEven((40 * 15 - 195) / 2 / 15.0)));
+    f.box->resize(200, height);
+    QCOMPARE(f.box->box()->pos(), QPoint(0, boxTop));
     QFont big = Fonts::songtiFont();
-    big.setPixelSize(28);
+    big.setPixelSize(height / 2 + 4);
     f.box->setFont(big);
     f.box->setCaption(QStringLiteral("开机时自动运行"));
     const int h = f.box->label()->height();
-    QVERIFY(h > 20);
-    QCOMPARE(f.box->label()->pos(), QPoint(16, roundHalfEven((40 * 15 - h * 15) / 2 / 15.0)));
-    QCOMPARE(f.box->box()->pos(), boxAt);
+    QVERIFY(h > height / 2);
+    // Centred, an odd spare pixel going below the caption.
+    QCOMPARE(f.box->label()->pos(), QPoint(16, (height - h) / 2));
+    QCOMPARE(f.box->box()->pos(), QPoint(0, boxTop));
 }
 
 void tst_XpCheckBox::storedPropertiesAsymmetricCaption()
