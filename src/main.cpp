@@ -7,8 +7,10 @@
 #include "core/SettingsStore.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SystemTimeSource.h"
+#include "platform/WebPages.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
+#include "widgets/isButton.h"
 
 #include <QApplication>
 
@@ -35,6 +37,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(AppIdentity::appId());
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
+    isButton::setLinkOpener(platform::openUrl);
     platform::SystemTimeSource systemTime;
     TimeSource::setCurrent(&systemTime);
 

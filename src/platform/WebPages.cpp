@@ -43,13 +43,17 @@ QUrl answersPageUrl()
     return answersPageUrl(QStringLiteral(TOLVANE_ANSWERS_PAGE));
 }
 
+bool openUrl(const QUrl &url)
+{
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
 } // namespace platform
 
 namespace {
 void openPage(const QUrl &url)
 {
-    if (!url.isEmpty())
-        QDesktopServices::openUrl(url);
+    platform::openUrl(url);
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "widgets/PropertyBag.h"
 #include "widgets/isButtonAbout.h"
 
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -577,9 +576,18 @@ void isButton::About()
     m_about->raise();
 }
 
+namespace {
+isButton::LinkOpener linkOpener = nullptr;
+} // namespace
+
+void isButton::setLinkOpener(LinkOpener opener)
+{
+    linkOpener = opener;
+}
+
 int isButton::OpenLink(const QString &link)
 {
-    return QDesktopServices::openUrl(QUrl::fromUserInput(link)) ? 33 : 2;
+    return linkOpener && linkOpener(QUrl::fromUserInput(link)) ? 33 : 2;
 }
 
 // --- stored properties --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ColorOps.h"
+#include "widgets/buttonfaces/ButtonFace.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -8,6 +9,7 @@
 
 #include "widgets/ButtonTip.h"
 class PropertyBag;
+class QUrl;
 class QPainter;
 
 // The program's push button. It draws itself in one of eleven looks chosen by Style (the
@@ -125,6 +127,10 @@ public:
     void About();
     // Opens `link` with the desktop's handler; returns a value greater than 32 on success.
     int OpenLink(const QString &link);
+    // What OpenLink opens links with: the application gives it the desktop's handler at
+    // start-up. Without one, no link opens.
+    using LinkOpener = bool (*)(const QUrl &);
+    static void setLinkOpener(LinkOpener opener);
     // Draws `icon` in grey at (x, y) in width x height; false when there is nothing to draw on
     // or nothing to draw.
     static bool PaintIconGrayscale(QPainter *dest, const QPixmap &icon, int x, int y, int height,
@@ -182,7 +188,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Colors;
+    using Colors = buttonfaces::SystemColors;
 
     void initProperties();
     void resizeSteps();
@@ -206,15 +212,6 @@ private:
     void paintFace(QPainter &p, int s, bool focus, const Colors &c) const;
     void paintIcon(QImage &surface, int s, const Colors &c) const;
     void paintCaption(QPainter &p, int s, const Colors &c) const;
-    void paintStyle0to2(QPainter &p, int s, bool focus, const Colors &c) const;
-    void paintStyle3(QPainter &p, int s, const Colors &c) const;
-    void paintStyle4(QPainter &p, int s, const Colors &c) const;
-    void paintStyle5(QPainter &p, int s, bool focus, const Colors &c) const;
-    bool paintStyle6(QPainter &p, int s, bool focus, const Colors &c) const;
-    void paintStyle7(QPainter &p, int s, bool focus, const Colors &c) const;
-    void paintStyle8(QPainter &p, int s, bool focus, const Colors &c) const;
-    void paintStyle9(QPainter &p, int s, const Colors &c) const;
-    void paintStyle10(QPainter &p, int s, bool focus) const;
 
     int m_style = 0;
     QString m_caption;

@@ -82,6 +82,7 @@ private slots:
 
     void storedPropertiesAsymmetricDefaults();
     void accessibleNameRoleState();
+    void openLinkGoesThroughTheOpener();
 };
 
 void tst_isButton::style8Face_data()
@@ -530,6 +531,37 @@ void tst_isButton::accessibleNameRoleState()
 
     b->setEnabled(false);
     QVERIFY(iface->state().disabled);
+}
+
+namespace {
+QList<QUrl> openedLinks;
+bool opensLinks(const QUrl &url)
+{
+    openedLinks << url;
+    return true;
+}
+bool opensNothing(const QUrl &url)
+{
+    openedLinks << url;
+    return false;
+}
+} // namespace
+
+void tst_isButton::openLinkGoesThroughTheOpener()
+{
+    isButton b;
+    openedLinks.clear();
+    isButton::setLinkOpener(nullptr);
+    QCOMPARE(b.OpenLink(QStringLiteral("example.test/x")), 2);
+    QVERIFY(openedLinks.isEmpty());
+
+    isButton::setLinkOpener(opensLinks);
+    QCOMPARE(b.OpenLink(QStringLiteral("example.test/x")), 33);
+    isButton::setLinkOpener(opensNothing);
+    QCOMPARE(b.OpenLink(QStringLiteral("mailto:a@example.test")), 2);
+    isButton::setLinkOpener(nullptr);
+    QCOMPARE(openedLinks, (QList<QUrl>{QUrl(QStringLiteral("http://example.test/x")),
+                                       QUrl(QStringLiteral("mailto:a@example.test"))}));
 }
 
 QTEST_MAIN(tst_isButton)
