@@ -3,14 +3,13 @@
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmLines.h"
 #include "alarms/AlarmListView.h"
-#include "alarms/ClickablePicture.h"
-#include "alarms/ListPictures.h"
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
-#include "widgets/HeaderPictures.h"
+#include "widgets/Pictures.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
@@ -81,7 +80,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     m_frame->setGeometry(twipsRect(0, 0, 6315, 4035));
     m_frame->setCaption(QStringLiteral("闹钟"));
 
-    auto *closePicture = new ClickablePicture(HeaderPictures::closeSymbol(), m_frame);
+    auto *closePicture = new ClickablePicture(pictures::closeSymbol(), m_frame);
     closePicture->setObjectName(QStringLiteral("isButton1"));
     closePicture->setBackground(kHeaderPictureBack);
     closePicture->setGeometry(twipsRect(5880, 60, 240, 240));
@@ -90,18 +89,18 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
         close(); // the close handler stores the sound switch with the settings
     });
 
-    isButton *bAdd = makeIconButton(QStringLiteral("添加 "), listpictures::addIcon(),
+    isButton *bAdd = makeIconButton(QStringLiteral("添加 "), pictures::add(),
                                     twipsRect(90, 420, 855, 375), m_frame, "bAdd");
-    isButton *bDel = makeIconButton(QStringLiteral("删除 "), listpictures::deleteIcon(),
+    isButton *bDel = makeIconButton(QStringLiteral("删除 "), pictures::remove(),
                                     twipsRect(930, 420, 825, 375), m_frame, "bDel");
-    isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), listpictures::refreshIcon(),
+    isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), pictures::refresh(),
                                          twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
     for (isButton *button : {bAdd, bDel, isButton3}) {
         button->setBackColor(kButtonBack);
         button->setToolTipTitle(QStringLiteral("提示"));
         button->setToolTipIcon(1);
     }
-    isButton *isButton4 = makeIconButton(QStringLiteral("选择声音"), listpictures::soundIcon(),
+    isButton *isButton4 = makeIconButton(QStringLiteral("选择声音"), pictures::loudspeaker(),
                                          twipsRect(2640, 420, 1125, 375), m_frame, "isButton4");
     connect(bAdd, &isButton::Click, this, &AlarmListWindow::addAlarm);
     connect(bDel, &isButton::Click, this, &AlarmListWindow::deleteAlarm);
@@ -124,13 +123,13 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     m_almList->setGeometry(twipsRect(90, 1110, 6105, 2835));
     m_almList->setFont(Fonts::songtiFont());
     m_almList->setAccessibleName(QStringLiteral("已设闹钟"));
-    m_almList->addImage(kRowImage, listpictures::rowIcon());
+    m_almList->addImage(kRowImage, pictures::bell());
     label1->setBuddy(m_almList);
     connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
     connect(m_almList, &AlarmListView::DblClick, this, &AlarmListWindow::modifyAlarm);
 
     // The minimise picture sits on the window itself, above the frame's header.
-    auto *picture1 = new ClickablePicture(HeaderPictures::minimiseSymbol(), this);
+    auto *picture1 = new ClickablePicture(pictures::minimiseSymbol(), this);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setBackground(kHeaderPictureBack);
     picture1->setGeometry(twipsRect(5610, 60, 240, 240));

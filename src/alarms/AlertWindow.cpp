@@ -1,14 +1,13 @@
 #include "alarms/AlertWindow.h"
 
-#include "alarms/AlertPictures.h"
-#include "alarms/ClickablePicture.h"
 #include "clock/Placement.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
-#include "widgets/HeaderPictures.h"
+#include "widgets/Pictures.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
@@ -62,13 +61,13 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
                              twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
 
-    auto *image1 = new ClickablePicture(alertpictures::alarmClock(), m_title);
+    auto *image1 = new ClickablePicture(pictures::alarmClock32(), m_title);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(twipsRect(150, 555, 480, 480));
     connect(image1, &ClickablePicture::clicked, this, &QWidget::close);
     m_image1 = image1;
 
-    auto *picture1 = new ClickablePicture(HeaderPictures::closeSymbol(), this);
+    auto *picture1 = new ClickablePicture(pictures::closeSymbol(), this);
     picture1->setBackground(kCloseBack);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setGeometry(twipsRect(3165, 60, 240, 240));

@@ -1,7 +1,7 @@
 #include "shell/AboutWindow.h"
 
-#include "alarms/ClickablePicture.h"
 #include "core/Twips.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramIcon.h"

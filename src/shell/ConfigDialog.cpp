@@ -6,10 +6,10 @@
 #include "core/Rounding.h"
 #include "core/SettingsCodec.h"
 #include "core/Twips.h"
-#include "shell/ConfigPictures.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Pictures.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
 #include "widgets/isButton.h"
@@ -62,7 +62,7 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_text2->setMaxLength(3);
     m_text2->setAccessibleName(QStringLiteral("透明度"));
 
-    makePicture(face, QStringLiteral("Image3"), configpictures::picture(), 240, 1680);
+    makePicture(face, QStringLiteral("Image3"), pictures::landscape(), 240, 1680);
     makeLabel(face, QStringLiteral("Label5"), QStringLiteral("背景图片:"),
               twipsRect(540, 1725, 1095, 255));
     m_text1 = new SelectingLineEdit(face, QStringLiteral("Text1"), twipsRect(180, 2040, 3375, 270));
@@ -71,7 +71,7 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
                        twipsRect(3585, 2025, 375, 315)),
             &isButton::Click, this, &ConfigDialog::isButton3_Click);
 
-    makePicture(face, QStringLiteral("Image4"), configpictures::sound(), 240, 2400);
+    makePicture(face, QStringLiteral("Image4"), pictures::note(), 240, 2400);
     makeLabel(face, QStringLiteral("Label1"), QStringLiteral("闹钟声音:"),
               twipsRect(555, 2415, 1095, 255));
     // The sound path is not selected on focus.
@@ -85,7 +85,7 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
             &isButton::Click, this, &ConfigDialog::isButton4_Click);
     isButton *test = makeButton(face, QStringLiteral("isButton5"), QStringLiteral(" "),
                                 twipsRect(3975, 2655, 375, 315));
-    test->setIcon(configpictures::speaker());
+    test->setIcon(pictures::loudspeaker());
     test->setAccessibleName(QStringLiteral("试听"));
     connect(test, &isButton::Click, this, &ConfigDialog::isButton5_Click);
 

@@ -1,11 +1,11 @@
 #include "shell/HelpWindow.h"
 
-#include "alarms/ClickablePicture.h"
 #include "core/Twips.h"
 #include "shell/HelpText.h"
+#include "widgets/ClickablePicture.h"
 #include "widgets/Fonts.h"
-#include "widgets/HeaderPictures.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Pictures.h"
 #include "widgets/XPContainer.h"
 
 #include <QPlainTextEdit>
@@ -20,14 +20,14 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *minimise = new ClickablePicture(HeaderPictures::minimiseSymbol(), frame());
+    auto *minimise = new ClickablePicture(pictures::minimiseSymbol(), frame());
     minimise->setObjectName(QStringLiteral("Picture1"));
     minimise->setBackground(kHeaderPictureBack);
     minimise->setGeometry(twipsRect(9615, 60, 240, 240));
     minimise->setAccessibleName(QStringLiteral("最小化"));
     connect(minimise, &ClickablePicture::clicked, this, &HelpWindow::Picture1_Click);
 
-    auto *closer = new ClickablePicture(HeaderPictures::closeSymbol(), frame());
+    auto *closer = new ClickablePicture(pictures::closeSymbol(), frame());
     closer->setObjectName(QStringLiteral("isButton1"));
     closer->setBackground(kHeaderPictureBack);
     closer->setGeometry(twipsRect(9885, 60, 240, 240));

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QStringList>
 
-// The pop-up menu's item pictures, 16 x 16, drawn here. Each is keyed by "#" and the name of
+// The pop-up menu's item pictures, from the picture table. Each is keyed by "#" and the name of
 // the item it belongs to ("#flist:0" for the browse item); "#canmove" belongs to no item.
 namespace menupictures {
 

@@ -8,8 +8,8 @@
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
-#include "widgets/HeaderPictures.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Pictures.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
 #include "widgets/isButton.h"
@@ -205,11 +205,11 @@ void TestAlarmListWindow::layout()
     auto *close = window->frame()->findChild<QLabel *>(QStringLiteral("isButton1"));
     QCOMPARE(minimise->geometry(), QRect(374, 4, 16, 16));
     QCOMPARE(close->geometry(), QRect(392, 4, 16, 16));
-    QCOMPARE(minimise->pixmap().toImage(), HeaderPictures::minimiseSymbol().toImage());
-    QCOMPARE(close->pixmap().toImage(), HeaderPictures::closeSymbol().toImage());
-    QVERIFY(HeaderPictures::minimiseSymbol().toImage() != HeaderPictures::closeSymbol().toImage());
+    QCOMPARE(minimise->pixmap().toImage(), pictures::minimiseSymbol().toImage());
+    QCOMPARE(close->pixmap().toImage(), pictures::closeSymbol().toImage());
+    QVERIFY(pictures::minimiseSymbol().toImage() != pictures::closeSymbol().toImage());
     // Drawn on the pictures' blue, so no seam shows around them.
-    QCOMPARE(HeaderPictures::minimiseSymbol().toImage().pixelColor(0, 0), QColor(0xAD, 0xC1, 0xDC));
+    QCOMPARE(pictures::minimiseSymbol().toImage().pixelColor(0, 0), QColor(0xAD, 0xC1, 0xDC));
     const QImage face = window->grab().toImage();
     QCOMPARE(face.pixelColor(374, 4), QColor(0xAD, 0xC1, 0xDC));
 }

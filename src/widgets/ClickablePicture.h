@@ -5,7 +5,8 @@
 #include <QLabel>
 
 // A picture box that answers a click: it raises clicked() when the left button is released over
-// it. The alarm windows' header symbols (close, minimise) and the alert's picture are made of it.
+// it. The dialogs' header symbols (close, minimise), the alert's alarm clock and the About
+// window's icon and link are made of it.
 class ClickablePicture : public QLabel
 {
     Q_OBJECT

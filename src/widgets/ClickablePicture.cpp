@@ -1,4 +1,4 @@
-#include "alarms/ClickablePicture.h"
+#include "widgets/ClickablePicture.h"
 
 #include <QMouseEvent>
 
