@@ -2,6 +2,7 @@
 
 #include "core/Twips.h"
 #include "widgets/ColorOps.h"
+#include "widgets/Theme.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr OleColor kListBack = 0x00FCF4EF;
 constexpr int kIconKeyRole = Qt::UserRole + 1;
 
 // A row as a screen reader reads it: its first cell names the whole row, time and message.
@@ -68,7 +68,7 @@ AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
     setIconSize(QSize(16, 16));
     setItemDelegate(new OneLineDelegate(this));
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, ColorOps::toQColor(kListBack));
+    pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
     setPalette(pal);
 
     connect(this, &QTreeWidget::itemClicked, this,

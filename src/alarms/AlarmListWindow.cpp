@@ -11,6 +11,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Pictures.h"
 #include "widgets/ProgramIcon.h"
+#include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
 #include "widgets/isButton.h"
@@ -25,10 +26,6 @@
 
 namespace {
 
-constexpr OleColor kHeaderPictureBack = 0x00DCC1AD;
-constexpr OleColor kButtonBack = 0x00FAE8DC;
-constexpr OleColor kListBack = 0x00FCF4EF;
-constexpr OleColor kShapeColour = 0x00DCC1AD;
 const QString kRowImage = QStringLiteral("wwwwwww");
 
 // A rectangle outline drawn over its parent's face (the frame around the list).
@@ -82,7 +79,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
 
     auto *closePicture = new ClickablePicture(pictures::closeSymbol(), m_frame);
     closePicture->setObjectName(QStringLiteral("isButton1"));
-    closePicture->setBackground(kHeaderPictureBack);
+    closePicture->setBackground(theme::border);
     closePicture->setGeometry(twipsRect(5880, 60, 240, 240));
     connect(closePicture, &ClickablePicture::clicked, this, [this] {
         SaveAlmItem();
@@ -96,7 +93,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), pictures::refresh(),
                                          twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
     for (isButton *button : {bAdd, bDel, isButton3}) {
-        button->setBackColor(kButtonBack);
+        button->setBackColor(theme::backDark);
         button->setToolTipTitle(QStringLiteral("提示"));
         button->setToolTipIcon(1);
     }
@@ -107,14 +104,14 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     connect(isButton3, &isButton::Click, this, &AlarmListWindow::LoadAlmItem);
     connect(isButton4, &isButton::Click, this, &AlarmListWindow::chooseSoundRequested);
 
-    m_ifPlay =
-        makeCheckBox(m_frame, QStringLiteral("ifPlay"), kListBack, twipsRect(3960, 480, 1365, 255));
+    m_ifPlay = makeCheckBox(m_frame, QStringLiteral("ifPlay"), theme::backLight,
+                            twipsRect(3960, 480, 1365, 255));
 
     // Its box reaches into the list's frame.
     QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("已设闹钟:"),
                                twipsRect(90, 870, 1065, 285));
 
-    auto *shape1 = new OutlineShape(kShapeColour, m_frame);
+    auto *shape1 = new OutlineShape(theme::border, m_frame);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(twipsRect(60, 1080, 6165, 2895));
 
@@ -131,7 +128,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     // The minimise picture sits on the window itself, above the frame's header.
     auto *picture1 = new ClickablePicture(pictures::minimiseSymbol(), this);
     picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setBackground(kHeaderPictureBack);
+    picture1->setBackground(theme::border);
     picture1->setGeometry(twipsRect(5610, 60, 240, 240));
     picture1->raise();
     connect(picture1, &ClickablePicture::clicked, this,

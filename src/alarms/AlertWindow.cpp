@@ -8,6 +8,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/Pictures.h"
+#include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
@@ -20,9 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr OleColor kBackLight = 0x00FAE8DC;
-constexpr OleColor kCloseBack = 0x00DCC1AD;
 
 } // namespace
 
@@ -41,7 +39,7 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_title = new XPContainer(this);
     m_title->setObjectName(QStringLiteral("title"));
     m_title->setGeometry(twipsRect(0, 0, 3570, 2085));
-    m_title->setBackLightColor(kBackLight);
+    m_title->setBackLightColor(theme::backDark);
 
     m_text1 = new QPlainTextEdit(m_title);
     m_text1->setObjectName(QStringLiteral("Text1"));
@@ -55,7 +53,7 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_text1->document()->setDocumentMargin(0);
     m_text1->setFont(Fonts::songtiFont());
     m_text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: none; }")
-                               .arg(ColorOps::toQColor(kBackLight).name()));
+                               .arg(ColorOps::toQColor(theme::backDark).name()));
 
     m_isButton1 = makeButton(m_title, QStringLiteral("isButton1"), QStringLiteral("确定"),
                              twipsRect(1230, 1680, 1065, 345));
@@ -68,7 +66,7 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_image1 = image1;
 
     auto *picture1 = new ClickablePicture(pictures::closeSymbol(), this);
-    picture1->setBackground(kCloseBack);
+    picture1->setBackground(theme::border);
     picture1->setObjectName(QStringLiteral("Picture1"));
     picture1->setGeometry(twipsRect(3165, 60, 240, 240));
     connect(picture1, &ClickablePicture::clicked, this, &QWidget::close);

@@ -10,6 +10,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Pictures.h"
+#include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
 #include "widgets/isButton.h"
@@ -21,9 +22,6 @@
 const QString ConfigDialog::kRangeMessage = QStringLiteral("透明度为0-255。");
 
 namespace {
-
-constexpr OleColor kUpperBody = 0xFCF4EF; // the frame's body colour near its top
-constexpr OleColor kLowerBody = 0xFAE8DC; // and near its bottom
 
 QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &pixmap, int left, int top)
 {
@@ -43,10 +41,10 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     XPContainer *face = frame();
 
-    m_ifcanmove =
-        makeCheckBox(face, QStringLiteral("ifcanmove"), kUpperBody, twipsRect(240, 555, 1335, 255));
-    m_ifontop =
-        makeCheckBox(face, QStringLiteral("ifontop"), kUpperBody, twipsRect(240, 825, 1335, 375));
+    m_ifcanmove = makeCheckBox(face, QStringLiteral("ifcanmove"), theme::backLight,
+                               twipsRect(240, 555, 1335, 255));
+    m_ifontop = makeCheckBox(face, QStringLiteral("ifontop"), theme::backLight,
+                             twipsRect(240, 825, 1335, 375));
 
     m_picture1 = new QLabel(face);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
@@ -89,9 +87,9 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     test->setAccessibleName(QStringLiteral("试听"));
     connect(test, &isButton::Click, this, &ConfigDialog::isButton5_Click);
 
-    m_ifPlay =
-        makeCheckBox(face, QStringLiteral("ifPlay"), kLowerBody, twipsRect(585, 3060, 1335, 255));
-    m_ifenhhlp = makeCheckBox(face, QStringLiteral("ifenhhlp"), kLowerBody,
+    m_ifPlay = makeCheckBox(face, QStringLiteral("ifPlay"), theme::backDark,
+                            twipsRect(585, 3060, 1335, 255));
+    m_ifenhhlp = makeCheckBox(face, QStringLiteral("ifenhhlp"), theme::backDark,
                               twipsRect(2370, 3060, 1335, 255));
 
     // OK and Cancel sit on the window itself, over the frame.

@@ -6,14 +6,10 @@
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Pictures.h"
+#include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
 
 #include <QPlainTextEdit>
-
-namespace {
-constexpr OleColor kHeaderPictureBack = 0xDCC1AD;
-constexpr OleColor kTextBack = 0xFCF4EF;
-} // namespace
 
 HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
     : FramedWindow(QStringLiteral("frmhelp"), QStringLiteral("帮助"), 10275, 7395, parent)
@@ -22,14 +18,14 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
 
     auto *minimise = new ClickablePicture(pictures::minimiseSymbol(), frame());
     minimise->setObjectName(QStringLiteral("Picture1"));
-    minimise->setBackground(kHeaderPictureBack);
+    minimise->setBackground(theme::border);
     minimise->setGeometry(twipsRect(9615, 60, 240, 240));
     minimise->setAccessibleName(QStringLiteral("最小化"));
     connect(minimise, &ClickablePicture::clicked, this, &HelpWindow::Picture1_Click);
 
     auto *closer = new ClickablePicture(pictures::closeSymbol(), frame());
     closer->setObjectName(QStringLiteral("isButton1"));
-    closer->setBackground(kHeaderPictureBack);
+    closer->setBackground(theme::border);
     closer->setGeometry(twipsRect(9885, 60, 240, 240));
     closer->setAccessibleName(QStringLiteral("关闭"));
     connect(closer, &ClickablePicture::clicked, this, &HelpWindow::isButton1_Click);
@@ -43,7 +39,7 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
     m_text1->setTabStopDistance(Fonts::pointsToPixels(9) * 4);
     m_text1->setAccessibleName(QStringLiteral("帮助"));
     QPalette pal = m_text1->palette();
-    pal.setColor(QPalette::Base, ColorOps::toQColor(kTextBack));
+    pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
     m_text1->setPalette(pal);
     m_text1->setPlainText(helptext::builtIn());
 

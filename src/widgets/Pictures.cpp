@@ -1,4 +1,5 @@
 #include "widgets/Pictures.h"
+#include "widgets/Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -119,7 +120,7 @@ void drawAlarmClock(QPainter &p)
 QPixmap framedSquare()
 {
     QPixmap pixmap(16, 16);
-    pixmap.fill(QColor(0xAD, 0xC1, 0xDC));
+    pixmap.fill(ColorOps::toQColor(theme::border));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x4A, 0x5E, 0x7C), 1));

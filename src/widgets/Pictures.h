@@ -34,7 +34,7 @@ QPixmap alarmClock();     // "alarmClock": two bells over a round face
 // "alarmClock32": the same alarm clock, 32 x 32.
 QPixmap alarmClock32();
 // "close" and "minimise": the dialogs' header symbols, a framed cross and a framed bar, on the
-// header pictures' blue (0x00DCC1AD) so that the picture box around them shows no seam.
+// frame's border colour (theme::border), so that the picture box around them shows no seam.
 QPixmap closeSymbol();
 QPixmap minimiseSymbol();
 

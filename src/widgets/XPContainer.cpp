@@ -4,6 +4,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PropertyBag.h"
+#include "widgets/Theme.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -16,7 +17,7 @@ using namespace ColorOps;
 namespace {
 
 constexpr std::array<XPContainer::ThemeColors, XPContainer::ThemeCount> kThemes{{
-    {0xF7E0D3, 0xEDC5A7, 0xFCF4EF, 0xFAE8DC, 0xDCC1AD, 0x7B2D02},
+    {0xF7E0D3, 0xEDC5A7, theme::backLight, theme::backDark, theme::border, 0x7B2D02},
     {0xECDCD3, 0xDABAA8, 0xF8F2EF, 0xF1E5DD, 0xD6B4A0, 0x4B2A17},
     {0xD8E5C8, 0xB1CB92, 0xF1F5EB, 0xE1EBD5, 0xAAC688, 0x213B00},
     {0xE0EAE8, 0xC2D6D1, 0xF4F8F7, 0xE7EFED, 0xBCD3CD, 0x324741},
