@@ -13,14 +13,15 @@ TOLVANE_BUILD_PACKAGES=(
 # Everything else: the desktop for the virtual display and the end-to-end tests (X server,
 # window manager, notification area, compositor, tools that drive and read the screen, fake wall
 # clock, the fonts the program substitutes, procps for pgrep, the test's own session bus and the
-# accessibility bus with gdbus to read it) and the validators of the installed .desktop files
-# and metainfo.
+# accessibility bus with gdbus to read it), Qt's own translations, which the program loads, and
+# the validators of the installed .desktop files and metainfo.
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils wmctrl imagemagick faketime procps
     dbus at-spi2-core libglib2.0-bin
     fonts-arphic-uming fonts-dejavu-core
+    qt6-translations-l10n
     desktop-file-utils appstream
 )
 # The .deb: dpkg-shlibdeps (dpkg-dev), and file, which CPack uses to find the binaries.
