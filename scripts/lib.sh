@@ -13,14 +13,16 @@ TOLVANE_BUILD_PACKAGES=(
 # Everything else: the desktop for the virtual display and the end-to-end tests (X server,
 # window manager, notification area, compositor, tools that drive and read the screen, fake wall
 # clock, the fonts the program substitutes, procps for pgrep, the test's own session bus and the
-# accessibility bus with gdbus to read it) and the validators of the installed .desktop files
-# and metainfo.
+# accessibility bus with gdbus to read it and Python's AT-SPI bindings to listen to its events as
+# a screen reader does), Qt's own translations, which the program loads, and the validators of the
+# installed .desktop files and metainfo.
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils wmctrl imagemagick faketime procps
-    dbus at-spi2-core libglib2.0-bin
+    dbus at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0
     fonts-arphic-uming fonts-dejavu-core
+    qt6-translations-l10n
     desktop-file-utils appstream
 )
 # The .deb: dpkg-shlibdeps (dpkg-dev), and file, which CPack uses to find the binaries.

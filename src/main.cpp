@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/QtTranslations.h"
 #include "app/SingleInstance.h"
 #include "core/AppContext.h"
 #include "core/AppIdentity.h"
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tolvane"));
     QApplication::setApplicationVersion(AppIdentity::version());
     QGuiApplication::setDesktopFileName(AppIdentity::appId());
+    // Before the first box: the second copy's message box has Qt's OK button.
+    QtTranslations::install(QtTranslations::programLanguage());
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
     isButton::setLinkOpener(platform::openUrl);

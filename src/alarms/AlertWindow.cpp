@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
@@ -12,6 +13,7 @@
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -22,12 +24,51 @@
 
 namespace {
 
+// A screen reader announces a window that shows with the role of an alert: its name and
+// description, read at once, are the caption and the message, not the window's title, which no
+// title bar shows.
+class AlertAccessible : public QAccessibleWidget
+{
+public:
+    explicit AlertAccessible(AlertWindow *alert)
+        : QAccessibleWidget(alert, QAccessible::AlertMessage)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *alert = static_cast<const AlertWindow *>(widget());
+        if (t == QAccessible::Name)
+            return alert->title()->Caption();
+        if (t == QAccessible::Description)
+            return alert->message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *alertFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("AlertWindow") && object && object->isWidgetType())
+        return new AlertAccessible(static_cast<AlertWindow *>(object));
+    return nullptr;
+}
+
+void installAlertFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(alertFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 } // namespace
 
 AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_clock(clock),
       m_timer1(new QTimer(this))
 {
+    installAlertFactory();
     setObjectName(QStringLiteral("frmAlmAlert"));
     setWindowTitle(QStringLiteral("提示"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -103,7 +144,10 @@ void AlertWindow::showAlert()
 
 void AlertWindow::setCaption(const QString &caption)
 {
+    if (caption == m_title->Caption())
+        return;
     m_title->setCaption(caption);
+    notifyAccessibleNameChanged(this);
 }
 
 void AlertWindow::setMessage(const QString &message)
@@ -117,8 +161,10 @@ void AlertWindow::setMessage(const QString &message)
         --shown;
     const QStringView text = QStringView(message).left(shown);
     // Shown again twice a second while an alarm is unanswered: only a new text is laid out.
-    if (text != m_text1->toPlainText())
-        m_text1->setPlainText(text.toString());
+    if (text == m_text1->toPlainText())
+        return;
+    m_text1->setPlainText(text.toString());
+    notifyAccessibleDescriptionChanged(this);
 }
 
 QString AlertWindow::message() const

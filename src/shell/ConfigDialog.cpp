@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 const QString ConfigDialog::kRangeMessage = QStringLiteral("透明度为0-255。");
 
@@ -30,6 +31,15 @@ QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &pixmap,
     image->setPixmap(pixmap);
     image->setGeometry(twipsRect(left, top, 240, 240));
     return image;
+}
+
+// Whether the text begins with a number as leadingNumber() reads one: blanks, a sign, then a
+// digit, or a decimal point and a digit. Full-width forms count once folded; other scripts'
+// digits do not, since they convert to no number.
+bool startsWithNumber(const QString &text)
+{
+    static const QRegularExpression start(QStringLiteral(R"(^\s*[+-]?\.?[0-9])"));
+    return start.match(text.normalized(QString::NormalizationForm_KC)).hasMatch();
 }
 
 } // namespace
@@ -128,9 +138,12 @@ void ConfigDialog::setPreview(const QImage &picture)
 
 void ConfigDialog::isButton1_Click()
 {
-    // The transparency is read as far as it makes a number, as typed; only its range is refused.
-    const double alpha = SettingsCodec::leadingNumber(m_text2->text());
-    if (alpha > 255 || alpha < 0) {
+    // The transparency is read as far as it makes a number, as typed ("12a" is 12). A text with
+    // no number at all would read as 0 and make the clock vanish, so it is refused like a value
+    // out of range.
+    const QString typed = m_text2->text();
+    const double alpha = SettingsCodec::leadingNumber(typed);
+    if (!startsWithNumber(typed) || alpha > 255 || alpha < 0) {
         MessageBox::information(this, kRangeMessage, QStringLiteral("提示"));
         return;
     }

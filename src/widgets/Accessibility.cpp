@@ -128,6 +128,12 @@ void notifyAccessibleNameChanged(QObject *control)
     QAccessible::updateAccessibility(&event);
 }
 
+void notifyAccessibleDescriptionChanged(QObject *control)
+{
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void notifyAccessibleStateChanged(QObject *control)
 {
     QAccessible::State changed;

@@ -8,6 +8,7 @@ class QString;
 // group named by its caption. The controls install this once themselves.
 void installAccessibleFactory();
 void notifyAccessibleNameChanged(QObject *control);
+void notifyAccessibleDescriptionChanged(QObject *control);
 void notifyAccessibleStateChanged(QObject *control);
 // A caption as read aloud: "&x" is x and "&&" is one ampersand.
 QString accessibleCaption(const QString &caption);

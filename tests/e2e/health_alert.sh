@@ -94,9 +94,9 @@ ax=$E2E_X ay=$E2E_Y
 e2e_wait_until 10 a11y_find_app || e2e_fail "the program is not on the accessibility bus"
 window=""
 for object in $(a11y_children /org/a11y/atspi/accessible/root); do
-    [[ $(a11y_name "$object") == 助手提示 ]] && window=$object
+    [[ $(a11y_role "$object") == alert* ]] && window=$object
 done
-[[ -n $window ]] || e2e_fail "no accessible window named 助手提示"
+[[ -n $window ]] || e2e_fail "no accessible alert window"
 frame=$(a11y_find "$window" panel) || e2e_fail "the alert has no accessible frame"
 caption=$(a11y_name "$frame")
 [[ $caption == '该休息了~' ]] || e2e_fail "the frame's caption is '$caption'"

@@ -86,12 +86,13 @@ open_from_menu 1
 dialog=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^颜色选择$') ||
     e2e_fail "the colour dialog did not open"
 click_in "$dialog" 150 92
-chooser=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --class 'tolvane' --name 'Colou?r') ||
+# Qt's own chooser reads in Chinese as the program's texts do.
+chooser=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --class 'tolvane' --name '^选择颜色$') ||
     e2e_fail "the colour chooser did not open"
 xdotool windowactivate --sync "$chooser" key alt+h ctrl+a
 xdotool type --delay 50 '#0000ff'
 xdotool key Return
-e2e_wait_until 10 eval '[[ -z $(e2e_find_windows --pid "$E2E_APP_PID" --name "Colou?r") ]]' ||
+e2e_wait_until 10 eval '[[ -z $(e2e_find_windows --pid "$E2E_APP_PID" --name "^选择颜色$") ]]' ||
     e2e_fail "the colour chooser stayed"
 # OK: 570, 2115 twips, 1125 x 330.
 click_in "$dialog" 75 152

@@ -2,6 +2,7 @@
 #include "TempHome.h"
 #include "WavFixture.h"
 #include "alarms/AlertWindow.h"
+#include "alarms/HealthWindow.h"
 #include "app/Application.h"
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
@@ -34,6 +35,8 @@ private slots:
     void scheduledAlarmShowsOneWindowWithCaption();
     void alarmMissedInSleep_data();
     void alarmMissedInSleep();
+    void announcedToScreenReaders_data();
+    void announcedToScreenReaders();
 
 private:
     void click(QWidget *w);
@@ -279,6 +282,51 @@ void TestAlertWindow::alarmMissedInSleep()
     QCOMPARE(alert->message(), QStringLiteral("起床"));
     QCOMPARE(alert->loopTimer()->isActive(), sounds);
     QCOMPARE(m_app->sound.isPlaying(), sounds);
+}
+
+void TestAlertWindow::announcedToScreenReaders_data()
+{
+    QTest::addColumn<bool>("health");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("alarm") << false << "07:05的闹钟"
+                           << "起床";
+    QTest::newRow("health alert") << true << "该休息了~"
+                                  << "现在是23点了,您该休息了";
+}
+
+// The window reads as an alert named by its caption and described by its message, not by the
+// window's title, which no title bar shows: a screen reader that hears it show says both. (That
+// it is heard is shown on the accessibility bus by an end-to-end test.)
+void TestAlertWindow::announcedToScreenReaders()
+{
+    QFETCH(bool, health);
+    QFETCH(QString, caption);
+    QFETCH(QString, message);
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 5)));
+    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+    Application app(*m_app);
+    app.load();
+    AlertWindow *alert = nullptr;
+    if (health) {
+        app.healthWindow().Alert(caption, message);
+        alert = app.healthWindow().openAlerts().value(0);
+    } else {
+        app.clock().Timer1_Timer();
+        alert = app.alarmAlert();
+    }
+    QVERIFY(alert && alert->isVisible());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(alert);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::AlertMessage);
+    QCOMPARE(window->text(QAccessible::Name), caption);
+    QCOMPARE(window->text(QAccessible::Description), message);
+
+    // Shown again with another alarm, it reads the new one.
+    alert->setCaption(QStringLiteral("08:00的闹钟"));
+    alert->setMessage(QStringLiteral("出门"));
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("08:00的闹钟"));
+    QCOMPARE(window->text(QAccessible::Description), QStringLiteral("出门"));
 }
 
 QTEST_MAIN(TestAlertWindow)

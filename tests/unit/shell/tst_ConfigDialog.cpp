@@ -120,12 +120,19 @@ void TestConfigDialog::transparency_data()
     QTest::newRow("-5 is refused") << "-5" << -1;
     QTest::newRow("2.5 halves to 2") << "2.5" << 2;
     QTest::newRow("3.5 halves to 4") << "3.5" << 4;
-    QTest::newRow("empty reads 0") << "" << 0;
-    QTest::newRow("letters read 0") << "abc" << 0;
+    // A text that begins with no number would read as 0, a clock that vanishes.
+    QTest::newRow("empty is refused") << "" << -1;
+    QTest::newRow("letters are refused") << "abc" << -1;
+    QTest::newRow("a lone sign is refused") << "-" << -1;
+    QTest::newRow("a lone point is refused") << "." << -1;
+    QTest::newRow("a blank is refused") << " " << -1;
     QTest::newRow("leading number of 12a") << "12a" << 12;
     QTest::newRow("-0") << "-0" << 0;
+    QTest::newRow(".4 rounds to 0") << ".4" << 0;
+    QTest::newRow("blank before the number") << " 7" << 7;
     QTest::newRow("1e3 is a thousand") << "1e3" << -1;
     QTest::newRow("full-width 255") << "２５５" << 255;
+    QTest::newRow("full-width sign and zero") << "－０" << 0;
     QTest::newRow("long text keeps three characters") << "99999999999" << -1;
 }
 
