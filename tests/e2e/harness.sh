@@ -29,6 +29,7 @@
 #   e2e_settings_file, e2e_write_settings < TEXT, e2e_ini_get SECTION KEY
 #   e2e_wait_until SECS CMD..., e2e_wait_exit PID SECS, e2e_fail MESSAGE, e2e_log MESSAGE
 #   e2e_uptime_settable          whether the program's uptime can be set (E2E_UPTIME)
+#   e2e_zone_where_it_is CLOCK EPOCH, e2e_zone_past_noon   POSIX TZ values for the program
 #   e2e_test_processes           the processes this test started that still run (-> E2E_PIDS)
 #   e2e_display_is_ours N PID    whether X server PID holds display :N alone and answers there
 #
@@ -48,7 +49,10 @@
 # from the at-spi2-core package) with accessibility switched on for the program,
 # E2E_UPTIME (seconds, default 3600) is the uptime the program sees where the system allows a
 # time namespace (E2E_UPTIME_SET tells whether it did), so the health alerts' uptime rule does not
-# depend on this machine.
+# depend on this machine. Likewise the night rule: a program started on the real clock (no TIME)
+# runs in a time zone in which it is now past noon, so that no test run between 23:00 and 6:00
+# meets a night-time health alert it did not ask for; E2E_REAL_LOCAL_TIME=1 keeps the machine's
+# own zone (scripts/run, which shows the clock to a person).
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 : "${TOLVANE_BIN:=$E2E_ROOT/build/tolvane}"
@@ -631,10 +635,37 @@ _e2e_launch()
         # "@TIME": the clock starts at TIME when the program starts and runs on from there.
         _e2e_libfaketime
         cmd=(env LD_PRELOAD="$E2E_LIBFAKETIME" FAKETIME="@$2" "${cmd[@]}")
+    elif [[ ${E2E_REAL_LOCAL_TIME:-0} != 1 ]]; then
+        cmd=(env TZ="$(e2e_zone_past_noon)" "${cmd[@]}")
     fi
     (cd "$E2E_TMP" && exec setsid "${E2E_TIME_NS[@]}" "${cmd[@]}") >>"$1" 2>&1 &
     E2E_LAUNCHED_PID=$!
     e2e_wait_until 10 _e2e_find_program "$E2E_LAUNCHED_PID" || e2e_fail "the program did not start"
+}
+
+# e2e_zone_shifted_by SECONDS: a POSIX TZ value whose local time runs SECONDS ahead of UTC.
+e2e_zone_shifted_by()
+{
+    local s=$1 sign=-
+    ((s >= 0)) || { sign=+; s=$((-s)); }
+    printf 'E2E%s%d:%02d:%02d' "$sign" $((s / 3600)) $((s % 3600 / 60)) $((s % 60))
+}
+
+# e2e_zone_where_it_is CLOCK EPOCH: a zone in which the local time at EPOCH is CLOCK (hh:mm:ss).
+e2e_zone_where_it_is()
+{
+    local at shift
+    at=$((10#${1:0:2} * 3600 + 10#${1:3:2} * 60 + 10#${1:6:2}))
+    shift=$(((at - $2 % 86400 + 2 * 86400) % 86400))
+    ((shift <= 43200)) || shift=$((shift - 86400))
+    e2e_zone_shifted_by "$shift"
+}
+
+# e2e_zone_past_noon: a zone in which it is now between 12:00 and 13:00, the minutes and seconds
+# those of UTC, so whole minutes still begin when they begin.
+e2e_zone_past_noon()
+{
+    e2e_zone_where_it_is "12:$(date -u +%M:%S)" "$(date +%s)"
 }
 
 # _e2e_find_program PID: sets E2E_PROGRAM_PID to PID or the first of its descendants that runs
