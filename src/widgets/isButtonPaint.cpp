@@ -532,14 +532,16 @@ void isButton::paintStyle9(QPainter &p, int s, const Colors &c) const
 void isButton::paintStyle10(QPainter &p, int s, bool focus) const
 {
     const int w = width(), h = height();
-    // Fixed greys of the three looks: pressed, hot or focused, normal.
+    // Fixed greys of the three looks: pressed, hot or focused, normal. The centre is the same
+    // in all three; the bands and the ring tell them apart.
+    constexpr OleColor centre = 0xEAE7E8;
     struct Look
     {
         OleColor centre, top, bottom, ring, glow;
     };
-    const Look pressed{0xD8D5D6, 0xC8C5C6, 0xF0EEEE, 0x707070, 0xB8B5B6};
-    const Look hot{0xEAE7E8, 0xFFFFFF, 0xD0CDCE, 0x9A7A5A, 0xF0D8B8};
-    const Look normal{0xEAE7E8, 0xFFFFFF, 0xD0CDCE, 0x808080, 0xF4F3F3};
+    const Look pressed{centre, 0xC8C5C6, 0xF0EEEE, 0x707070, 0xB8B5B6};
+    const Look hot{centre, 0xFFFFFF, 0xD0CDCE, 0x9A7A5A, 0xF0D8B8};
+    const Look normal{centre, 0xFFFFFF, 0xD0CDCE, 0x808080, 0xF4F3F3};
     const Look &k = s == Pressed ? pressed : ((s == Hot || focus) ? hot : normal);
 
     fillBox(p, 0, 0, w, h, k.centre);
