@@ -20,7 +20,8 @@ mkfifo "$folder/help.txt" "$folder/merlin.acs" "$E2E_TMP/picture.bmp"
 TOLVANE_BIN=$folder/tolvane
 printf '[Settings]\nBkPic=%s\n' "$E2E_TMP/picture.bmp" | e2e_write_settings
 
-e2e_start_app
+# At noon, so that no health alert comes in between.
+e2e_start_app '2026-12-14 12:00:00'
 clock=$(e2e_wait_clock)
 opacity_is() { [[ $(e2e_opacity "$clock") == 254 ]]; }
 e2e_wait_until 30 opacity_is || e2e_fail "the fade-in did not finish"
