@@ -45,11 +45,20 @@ int main(int argc, char *argv[])
     TimeSource::setCurrent(&systemTime);
 
     SingleInstance instance;
-    if (!instance.acquire()) {
+    switch (instance.acquire()) {
+    case SingleInstance::Outcome::Acquired:
+        break;
+    case SingleInstance::Outcome::AnotherCopyRuns:
         // Nothing is read or written: the running copy stays as it is.
         MessageBox::information(nullptr, QStringLiteral("程序已经在运行了"),
                                 QStringLiteral("提示"));
         return 0;
+    case SingleInstance::Outcome::LockUnavailable:
+        // A second copy may then run beside this one, but a clock that never starts is worse;
+        // the person is not troubled with it.
+        std::fprintf(stderr, "tolvane: %s; starting without the check for another copy\n",
+                     instance.problem().toLocal8Bit().constData());
+        break;
     }
 
     SettingsStore store(SettingsStore::defaultPath(QString::fromLatin1(kApplicationName)));

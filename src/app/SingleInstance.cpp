@@ -20,8 +20,29 @@ QString SingleInstance::defaultLockPath()
     return folder + QLatin1String("/tolvane.lock");
 }
 
-bool SingleInstance::acquire()
+SingleInstance::Outcome SingleInstance::acquire()
 {
     QDir().mkpath(QFileInfo(m_lock->fileName()).absolutePath());
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return Outcome::Acquired;
+    // Only a lock file that exists and names a live process means another copy; any other
+    // failure says nothing about other copies.
+    return m_lock->error() == QLockFile::LockFailedError ? Outcome::AnotherCopyRuns
+                                                         : Outcome::LockUnavailable;
+}
+
+QString SingleInstance::problem() const
+{
+    switch (m_lock->error()) {
+    case QLockFile::PermissionError:
+        return QStringLiteral("no permission to create the lock file %1").arg(m_lock->fileName());
+    case QLockFile::UnknownError:
+        return QStringLiteral("the lock file %1 cannot be created or written (is its folder "
+                              "missing or full?)")
+            .arg(m_lock->fileName());
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+        break;
+    }
+    return QString();
 }

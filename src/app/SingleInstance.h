@@ -10,9 +10,19 @@
 class SingleInstance
 {
 public:
+    enum class Outcome
+    {
+        Acquired,        // this copy holds the lock now
+        AnotherCopyRuns, // a running copy holds it
+        // The lock file cannot be made or written (a full, read-only or missing runtime folder):
+        // whether another copy runs is unknown.
+        LockUnavailable,
+    };
+
     explicit SingleInstance(const QString &lockPath = defaultLockPath());
-    // True when this copy now holds the lock; false when another running copy holds it.
-    bool acquire();
+    Outcome acquire();
+    // Why the lock could not be taken, for the log; empty unless acquire() said LockUnavailable.
+    QString problem() const;
 
     static QString defaultLockPath();
 

@@ -1,6 +1,7 @@
 #include "assistant/CharacterFile.h"
 
-#include <QFile>
+#include "core/RegularFile.h"
+
 #include <QSet>
 #include <QStringDecoder>
 
@@ -258,14 +259,15 @@ std::optional<Character> CharacterFile::parse(QByteArrayView bytes, QString *err
 
 std::optional<Character> CharacterFile::load(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A FIFO or a device in the file's place gives no character instead of a start-up that waits
+    // for ever, and a file beyond the limit is not read further than that.
+    const RegularFile file = RegularFile::read(path, kMaxFileSize);
+    if (!file.ok()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error;
         return std::nullopt;
     }
-    // Read one byte past the limit, so a larger file is seen as such.
-    return parse(file.read(kMaxFileSize + 1), error);
+    return parse(file.bytes, error);
 }
 
 QByteArray CharacterFile::write(const Character &c)

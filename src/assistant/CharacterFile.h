@@ -23,7 +23,8 @@ QStringList requiredAnimations();
 
 // The character in `bytes`, or nothing (with the first broken rule in `error`).
 std::optional<Character> parse(QByteArrayView bytes, QString *error = nullptr);
-// The character in the file at `path`; nothing when it is missing, too large or broken.
+// The character in the file at `path`; nothing when it is missing, not a regular file, larger than
+// kMaxFileSize or broken.
 std::optional<Character> load(const QString &path, QString *error = nullptr);
 // The file's bytes for a character; the sheets are stored as PNG pictures.
 QByteArray write(const Character &character);

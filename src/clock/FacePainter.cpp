@@ -1,5 +1,7 @@
 #include "clock/FacePainter.h"
 
+#include "core/RegularFile.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QtMath>
@@ -22,6 +24,9 @@ QImage defaultPicture()
 
 QImage readPicture(const QString &path)
 {
+    // The reader would wait for ever on a FIFO and read a device without end.
+    if (!RegularFile::isRegular(path))
+        return QImage();
     QImageReader reader(path);
     // Only the top-left 96 x 96 pixels ever show; a huge picture is not decoded whole.
     const QSize size = reader.size();

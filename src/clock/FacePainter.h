@@ -24,7 +24,7 @@ struct Colours
 QImage defaultPicture();
 
 // The picture in a file as the face shows it: its top-left 96 x 96 pixels at most. Null when the
-// file cannot be read as a picture.
+// file is not a regular file or cannot be read as a picture.
 QImage readPicture(const QString &path);
 
 // The static face: `background` fills the window, `picture` is drawn at the top-left at its own

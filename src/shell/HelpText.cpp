@@ -1,8 +1,11 @@
 #include "shell/HelpText.h"
 
-#include <QFile>
+#include "core/RegularFile.h"
+
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace helptext {
 
@@ -81,15 +84,83 @@ QString fromFileBytes(const QByteArray &bytes)
     return text;
 }
 
+QString cutNotice()
+{
+    return QStringLiteral("（文件过长，其余部分未显示。）");
+}
+
+namespace {
+
+// The start of a longer file, cut after its last line end, so that the last line shown is whole
+// and no character is cut in two. Without a line end, only a UTF-8 sequence cut at the end is
+// dropped: it would otherwise make the whole text read as GB18030.
+QByteArray wholeLines(const QByteArray &start)
+{
+    const qsizetype lineEnd = std::max(start.lastIndexOf('\n'), start.lastIndexOf('\r'));
+    if (lineEnd >= 0)
+        return start.left(lineEnd + 1);
+    qsizetype lead = start.size();
+    int continuations = 0;
+    while (lead > 0 && continuations < 3 && (uchar(start[lead - 1]) & 0xC0) == 0x80) {
+        --lead;
+        ++continuations;
+    }
+    if (lead == 0)
+        return start;
+    const uchar first = uchar(start[lead - 1]);
+    const int needed = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : 0;
+    return needed > continuations ? start.left(lead - 1) : start;
+}
+
+// `text` (lines each preceded by CR LF) with every line longer than kMaxLineChars shown as lines
+// of that length; a surrogate pair stays whole.
+QString breakLongLines(const QString &text)
+{
+    const QLatin1String lineEnd("\r\n");
+    QString shown;
+    shown.reserve(text.size() + 2 * (text.size() / kMaxLineChars));
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(lineEnd, start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = QStringView(text).mid(start, end - start);
+        while (line.size() > kMaxLineChars) {
+            const qsizetype cut =
+                line.at(kMaxLineChars).isLowSurrogate() ? kMaxLineChars - 1 : kMaxLineChars;
+            shown += line.first(cut);
+            shown += lineEnd;
+            line = line.sliced(cut);
+        }
+        shown += line;
+        if (end < text.size())
+            shown += lineEnd;
+        start = end + lineEnd.size();
+    }
+    return shown;
+}
+
+} // namespace
+
 FileText readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {QString(), QStringLiteral("找不到文件：%1").arg(QFileInfo(path).fileName())};
-    if (!file.open(QIODevice::ReadOnly))
-        return {QString(), QStringLiteral("无法读取文件：%1（%2）")
-                               .arg(QFileInfo(path).fileName(), file.errorString())};
-    return {fromFileBytes(file.readAll()), QString()};
+    const QString name = QFileInfo(path).fileName();
+    const RegularFile file = RegularFile::read(path, kMaxFileBytes);
+    switch (file.status) {
+    case RegularFile::Status::Read:
+        return {breakLongLines(fromFileBytes(file.bytes)), QString()};
+    case RegularFile::Status::Truncated:
+        return {breakLongLines(fromFileBytes(wholeLines(file.bytes))) + QLatin1String("\r\n") +
+                    cutNotice(),
+                QString()};
+    case RegularFile::Status::Missing:
+        return {QString(), QStringLiteral("找不到文件：%1").arg(name)};
+    case RegularFile::Status::NotRegular:
+        return {QString(), QStringLiteral("无法读取文件：%1（不是普通文件）").arg(name)};
+    case RegularFile::Status::Unreadable:
+        break;
+    }
+    return {QString(), QStringLiteral("无法读取文件：%1（%2）").arg(name, file.error)};
 }
 
 } // namespace helptext

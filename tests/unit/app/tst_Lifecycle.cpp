@@ -16,6 +16,10 @@
 #include <QSysInfo>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 // Start-up, the fades and the exit path, and the start-with-system entry.
 class TestLifecycle : public QObject
 {
@@ -37,6 +41,8 @@ private slots:
     void reloadReadsTheStoreAgain();
 
     void onlyOneCopyHoldsTheLock();
+    void aLockThatCannotBeTakenIsNoOtherCopy_data();
+    void aLockThatCannotBeTakenIsNoOtherCopy();
     void autoRunEntry();
     void execValueQuoting_data();
     void execValueQuoting();
@@ -223,9 +229,10 @@ void TestLifecycle::onlyOneCopyHoldsTheLock()
     const QString path = m_home->runtimeDir() + QLatin1String("/tolvane.lock");
     {
         SingleInstance first(path);
-        QVERIFY(first.acquire());
+        QCOMPARE(first.acquire(), SingleInstance::Outcome::Acquired);
         SingleInstance second(path);
-        QVERIFY(!second.acquire());
+        QCOMPARE(second.acquire(), SingleInstance::Outcome::AnotherCopyRuns);
+        QCOMPARE(second.problem(), QString());
     }
     // A lock left by a copy that died (its process no longer exists) is taken over.
     QFile stale(path);
@@ -233,7 +240,53 @@ void TestLifecycle::onlyOneCopyHoldsTheLock()
     stale.write("999999999\ntolvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     SingleInstance next(path);
-    QVERIFY(next.acquire());
+    QCOMPARE(next.acquire(), SingleInstance::Outcome::Acquired);
+}
+
+void TestLifecycle::aLockThatCannotBeTakenIsNoOtherCopy_data()
+{
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("the runtime folder is a file") << true;
+    // Root may write anywhere, so a full disk is shown by a file size limit of 0: the lock file
+    // is made, and writing the owner into it fails as on a full tmpfs.
+    QTest::newRow("the lock file cannot be written") << false;
+}
+
+void TestLifecycle::aLockThatCannotBeTakenIsNoOtherCopy()
+{
+    QFETCH(bool, folderIsAFile);
+    QString path = m_home->runtimeDir() + QLatin1String("/tolvane.lock");
+    if (folderIsAFile) {
+        QFile file(m_home->runtimeDir() + QLatin1String("/file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        path = file.fileName() + QLatin1String("/tolvane.lock");
+    }
+    SingleInstance::Outcome outcome = SingleInstance::Outcome::Acquired;
+    QString problem;
+    {
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        // Ignored, the signal turns the write's failure into an error (EFBIG) instead of an end.
+        const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (!folderIsAFile) {
+            rlimit none = saved;
+            none.rlim_cur = 0;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        }
+        SingleInstance instance(path);
+        outcome = instance.acquire();
+        problem = instance.problem();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedHandler);
+    }
+    QCOMPARE(outcome, SingleInstance::Outcome::LockUnavailable);
+    QVERIFY2(problem.contains(path), qPrintable(problem));
+    // Nothing is left behind that a later start would take for a running copy.
+    QVERIFY(!QFileInfo::exists(path));
+    if (!folderIsAFile) {
+        SingleInstance next(path);
+        QCOMPARE(next.acquire(), SingleInstance::Outcome::Acquired);
+    }
 }
 
 void TestLifecycle::autoRunEntry()

@@ -1,4 +1,5 @@
 #include "CharacterFixture.h"
+#include "HostileFiles.h"
 #include "assistant/CharacterFile.h"
 
 #include <QBuffer>
@@ -22,6 +23,8 @@ private slots:
     void everyTruncationIsRejected();
     void damagedBytesNeverGiveABrokenCharacter();
     void missingFileGivesNoCharacter();
+    void hostileFileGivesNoCharacter_data();
+    void hostileFileGivesNoCharacter();
 };
 
 namespace {
@@ -263,6 +266,45 @@ void tst_CharacterFile::missingFileGivesNoCharacter()
     QString error;
     QVERIFY(!CharacterFile::load(QStringLiteral("/nonexistent/merlin.acs"), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// Nothing in the character's place may hold the start-up: each of these gives no character at
+// once (a hang fails by the test's timeout).
+void tst_CharacterFile::hostileFileGivesNoCharacter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes"); // for a regular file
+    QTest::addColumn<QString>("error");    // part of the reason given
+    for (const QString &kind : nonRegularKinds())
+        QTest::newRow(qPrintable(kind)) << kind << QByteArray() << QString();
+    const QByteArray whole = written();
+    QTest::newRow("truncated") << "file" << whole.left(whole.size() - 5) << QString();
+    QTest::newRow("text in its place") << "file" << QByteArray("merlin\r\n") << "not a character";
+    QTest::newRow("one byte over the limit") << "huge" << QByteArray() << "larger than";
+}
+
+void tst_CharacterFile::hostileFileGivesNoCharacter()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(CharacterFile::kFileName));
+    if (kind == QLatin1String("huge")) {
+        QVERIFY(makeSparseFile(path, CharacterFile::kMaxFileSize + 1));
+    } else if (kind == QLatin1String("file")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    } else {
+        makeHostileFile(kind, path);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QString why;
+    QVERIFY(!CharacterFile::load(path, &why));
+    QVERIFY(!why.isEmpty());
+    QVERIFY2(why.contains(error), qPrintable(why));
 }
 
 QTEST_MAIN(tst_CharacterFile)

@@ -1,4 +1,5 @@
 #include "FakeTimeSource.h"
+#include "HostileFiles.h"
 #include "TempHome.h"
 #include "clock/ClockWindow.h"
 #include "clock/FaceGeometry.h"
@@ -184,6 +185,14 @@ void TestClockFace::picture_data()
         << QStringLiteral("claims.png") << false << grey;
     QTest::newRow("a truncated picture changes nothing")
         << QStringLiteral("truncated.png") << false << grey;
+    // None of these may hold the clock (a hang fails by the test's timeout).
+    QTest::newRow("a FIFO changes nothing") << QStringLiteral("fifo") << false << grey;
+    QTest::newRow("a link to a FIFO changes nothing")
+        << QStringLiteral("fifo link") << false << grey;
+    QTest::newRow("a link to /dev/zero changes nothing")
+        << QStringLiteral("device link") << false << grey;
+    QTest::newRow("a folder changes nothing") << QStringLiteral("directory") << false << grey;
+    QTest::newRow("a symlink loop is not found") << QStringLiteral("symlink loop") << true << grey;
 }
 
 void TestClockFace::picture()
@@ -220,6 +229,11 @@ void TestClockFace::picture()
     claims.write(pngChunk("IHDR", QByteArray::fromHex("00004e2000004e200802000000")));
     claims.write(pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4, 40)));
     claims.close();
+    if (nonRegularKinds().contains(bkPic)) {
+        makeHostileFile(bkPic, m_home->path() + QLatin1Char('/') + bkPic);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     ClockWindow clock(*m_app);
     m_app->settings.BkPic = bkPic.isEmpty() ? QString() : m_home->path() + QLatin1Char('/') + bkPic;

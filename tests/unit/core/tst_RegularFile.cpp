@@ -1,11 +1,9 @@
+#include "HostileFiles.h"
 #include "core/RegularFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 // Files that are not what they seem: nothing may block on them or read them without end.
 class TestRegularFile : public QObject
@@ -21,34 +19,6 @@ private slots:
 
 using Status = RegularFile::Status;
 Q_DECLARE_METATYPE(RegularFile::Status)
-
-namespace {
-
-// Makes the thing named `kind` at `path`.
-void make(const QString &kind, const QString &path, const QString &dir)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (kind == "file") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("abc");
-    } else if (kind == "fifo") {
-        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-    } else if (kind == "device link") {
-        QVERIFY(QFile::link("/dev/zero", path));
-    } else if (kind == "directory") {
-        QVERIFY(QDir(dir).mkdir(path));
-    } else if (kind == "symlink loop") {
-        QVERIFY(QFile::link(path, path));
-    } else if (kind == "dangling link") {
-        QVERIFY(QFile::link(dir + "/nowhere", path));
-    } else if (kind == "fifo link") {
-        QCOMPARE(::mkfifo(QFile::encodeName(dir + "/pipe").constData(), 0600), 0);
-        QVERIFY(QFile::link(dir + "/pipe", path));
-    }
-}
-
-} // namespace
 
 void TestRegularFile::hostile_data()
 {
@@ -74,7 +44,9 @@ void TestRegularFile::hostile()
     QFETCH(bool, regular);
     QTemporaryDir dir;
     const QString path = dir.filePath("thing");
-    make(kind, path, dir.path());
+    makeHostileFile(kind, path);
+    if (QTest::currentTestFailed())
+        return;
 
     const RegularFile f = RegularFile::read(path, 1024);
     QCOMPARE(f.status, status);

@@ -40,18 +40,23 @@ void sendLeave(QWidget *w)
     QCoreApplication::sendEvent(w, &e);
 }
 
-// A style-8 button of W x H with an empty caption, so faces can be read pixel by pixel.
-struct Style8
+// A button of W x H in a style, with an empty caption, so faces can be read pixel by pixel.
+struct StyledButton
 {
     QWidget host;
     isButton *b;
-    explicit Style8(int w = 75, int h = 23)
+    StyledButton(int style, int w, int h)
     {
         b = new isButton(&host);
-        b->setStyle(8);
+        b->setStyle(style);
         b->setCaption(QString());
         b->setGeometry(0, 0, w, h);
     }
+};
+
+struct Style8 : StyledButton
+{
+    explicit Style8(int w = 75, int h = 23) : StyledButton(8, w, h) {}
 };
 
 } // namespace
@@ -67,6 +72,8 @@ private slots:
     void style8Face();
     void style8DisabledIsHotWithGreyCaption();
     void style8RegionCutsTheCorners();
+    void style10CentreInEveryLook_data();
+    void style10CentreInEveryLook();
     void resizeKeepsTwentyPixelMinimum();
     void captionAlignOutsideTableKeepsFlags();
     void iconPlacedAndPressedOffset();
@@ -191,6 +198,31 @@ void tst_isButton::style8RegionCutsTheCorners()
     QVERIFY(region.contains(QPoint(74, 11)));
     f.b->setStyle(0);
     QVERIFY(f.b->mask().contains(QPoint(74, 22)));
+}
+
+void tst_isButton::style10CentreInEveryLook_data()
+{
+    QTest::addColumn<int>("look");
+    QTest::addColumn<bool>("focus");
+    QTest::newRow("normal") << int(isButton::Normal) << false;
+    QTest::newRow("focused") << int(isButton::Normal) << true;
+    QTest::newRow("hot") << int(isButton::Hot) << false;
+    QTest::newRow("pressed") << int(isButton::Pressed) << false;
+}
+
+void tst_isButton::style10CentreInEveryLook()
+{
+    QFETCH(int, look);
+    QFETCH(bool, focus);
+    const int w = 90, h = 32;
+    StyledButton f(10, w, h);
+    const QImage img = f.b->renderLook(look, focus);
+    for (int y = 11; y < h - 8; ++y)
+        for (int x = 18; x < w - 16; ++x)
+            QCOMPARE(hex(at(img, x, y)), hex(0xEAE7E8));
+    // The looks still differ at their edges.
+    if (look != isButton::Normal || focus)
+        QVERIFY(img != f.b->renderLook(isButton::Normal, false));
 }
 
 void tst_isButton::resizeKeepsTwentyPixelMinimum()
