@@ -5,6 +5,7 @@
 #include "core/AppIdentity.h"
 #include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
+#include "platform/DesktopLayer.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SystemTimeSource.h"
 #include "widgets/Fonts.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(AppIdentity::version());
     QGuiApplication::setDesktopFileName(AppIdentity::appId());
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::MapRequestNudge mapRequestNudge;
     installFontSubstitutions();
     platform::SystemTimeSource systemTime;
     TimeSource::setCurrent(&systemTime);
