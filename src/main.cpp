@@ -6,6 +6,7 @@
 #include "core/AppIdentity.h"
 #include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
+#include "platform/DesktopLayer.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SystemTimeSource.h"
 #include "platform/WebPages.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     // Before the first box: the second copy's message box has Qt's OK button.
     QtTranslations::install(QtTranslations::programLanguage());
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::MapRequestNudge mapRequestNudge;
     installFontSubstitutions();
     isButton::setLinkOpener(platform::openUrl);
     platform::SystemTimeSource systemTime;

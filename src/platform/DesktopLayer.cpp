@@ -1,12 +1,15 @@
 #include "platform/DesktopLayer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace platform {
@@ -22,6 +25,46 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
     const xcb_atom_t atom = reply->atom;
     free(reply);
     return atom;
+}
+
+// The X connection, when the program runs on X.
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+bool isUnmapped(xcb_connection_t *c, xcb_window_t id)
+{
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    free(attributes);
+    return unmapped;
+}
+
+// A client message to the window manager about `id` (the root window passes it on to the window
+// manager only).
+void sendToWindowManager(xcb_connection_t *c, xcb_window_t id, xcb_atom_t type,
+                         std::initializer_list<uint32_t> data)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = id;
+    event.type = type;
+    std::copy(data.begin(), data.end(), event.data.data32);
+    xcb_send_event(c, 0, rootWindow(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
 }
 
 } // namespace
@@ -45,25 +88,17 @@ void setDesktopLayer(QWidget *window, Layer layer)
 
 void skipTaskbarAndPager(QWidget *window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = x11Connection();
     if (!c || !window->isVisible() || !window->windowHandle())
         return;
     const xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
     const xcb_atom_t skipTaskbar = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
     const xcb_atom_t skipPager = internAtom(c, "_NET_WM_STATE_SKIP_PAGER");
 
     // A window the window manager has not mapped yet takes its state from its own property when
     // it is mapped (a request sent now would be dropped); the atoms already there are kept.
-    xcb_get_window_attributes_reply_t *attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
-    const bool unmapped = attributes && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
-    free(attributes);
-    if (unmapped) {
+    if (isUnmapped(c, id)) {
         std::vector<xcb_atom_t> atoms;
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
             c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
@@ -79,20 +114,47 @@ void skipTaskbarAndPager(QWidget *window)
                             uint32_t(atoms.size()), atoms.data());
     }
 
-    // Also asked of the window manager, in case it maps the window in the meantime.
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = state;
-    event.data.data32[0] = 1; // _NET_WM_STATE_ADD
-    event.data.data32[1] = skipTaskbar;
-    event.data.data32[2] = skipPager;
-    event.data.data32[3] = 1; // from a normal application
-    xcb_send_event(c, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&event));
-    xcb_flush(c);
+    // Also asked of the window manager, in case it maps the window in the meantime
+    // (_NET_WM_STATE_ADD, from a normal application).
+    sendToWindowManager(c, id, state, {1, skipTaskbar, skipPager, 1});
+}
+
+MapRequestNudge::MapRequestNudge(QObject *parent) : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
+
+bool MapRequestNudge::eventFilter(QObject *watched, QEvent *event)
+{
+    // The show event comes before the map request, so the first look is taken a little later.
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        // Menus, tips and the tray icon bypass the window manager: they map by themselves.
+        const Qt::WindowType type = widget->windowType();
+        const bool bypasses = type == Qt::Popup || type == Qt::ToolTip ||
+                              widget->windowFlags().testFlag(Qt::BypassWindowManagerHint);
+        if (widget->isWindow() && !bypasses && x11Connection())
+            watch(widget, 0);
+    }
+    return false;
+}
+
+void MapRequestNudge::watch(QWidget *window, int attempt)
+{
+    constexpr int kIntervalMs = 200;
+    constexpr int kAttempts = 15000 / kIntervalMs;
+    QTimer::singleShot(kIntervalMs, this, [this, window = QPointer<QWidget>(window), attempt] {
+        xcb_connection_t *c = x11Connection();
+        if (!c || !window || !window->isVisible() || !window->windowHandle())
+            return;
+        const xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
+        if (!isUnmapped(c, id) || attempt >= kAttempts)
+            return;
+        // Asks for nothing but an estimate of the frame, which any window manager may answer
+        // for a window it has not mapped yet.
+        sendToWindowManager(c, id, internAtom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
+        watch(window, attempt + 1);
+    });
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class QWidget;
 
 namespace platform {
@@ -17,5 +19,25 @@ void setDesktopLayer(QWidget *window, Layer layer);
 // Keeps a shown window out of the taskbar and the pager; from its show event on, before the
 // window is mapped, it is out of them from the start.
 void skipTaskbarAndPager(QWidget *window);
+
+// Sees every window of the program through to its mapping by the window manager. openbox 3.6
+// moves the events already waiting into a queue of its own at the end of its start-up and then
+// sleeps until another event arrives: a window shown while it was starting (a program started
+// with the session) stays unmapped until then. While a shown window is still unmapped, a
+// harmless request goes to the window manager every 200 ms (for at most 15 s), which wakes it,
+// and the request it had held back is served first. A window the window manager takes at once
+// costs one check.
+class MapRequestNudge : public QObject
+{
+public:
+    // Watches the whole application from here on.
+    explicit MapRequestNudge(QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QWidget *window, int attempt);
+};
 
 } // namespace platform

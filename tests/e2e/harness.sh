@@ -67,7 +67,6 @@ E2E_CLOCK_FILE=""
 E2E_XVFB_PID=""
 E2E_BUS_PID=""
 E2E_WM_PID=""
-E2E_WAKER_PID=""
 E2E_TRAY_PID=""
 E2E_COMP_PID=""
 E2E_FAILED=0
@@ -221,7 +220,6 @@ e2e_teardown()
     _e2e_kill "$E2E_COMP_PID"
     _e2e_kill "$E2E_TRAY_PID"
     _e2e_kill "$E2E_WM_PID"
-    _e2e_kill "$E2E_WAKER_PID"
     # Then whatever else the test started, by whom ever (the buses, services they started,
     # helpers of the program), and the X server last, so no client sees it vanish early.
     _e2e_end_test_processes "$E2E_XVFB_PID"
@@ -286,10 +284,8 @@ e2e_start_desktop()
     _e2e_start_x
     _e2e_start_bus
 
-    setsid openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_WM_PID=$!
+    _e2e_launch_wm
     e2e_wait_until 15 _e2e_wm_ready || e2e_fail "openbox did not start"
-    _e2e_keep_wm_awake
 
     setsid trayer --edge bottom --align right --widthtype request --height 24 --transparent false \
         --SetDockType true --SetPartialStrut true >"$E2E_TMP/trayer.log" 2>&1 &
@@ -458,23 +454,23 @@ _e2e_find_dbus_service()
     return 1
 }
 
-# _e2e_keep_wm_awake: openbox 3.6 can move X events it has read into a queue of its own outside
-# its event handler and then sleep until the X connection brings the next one; a map request
-# left there keeps a window unmapped until some unrelated event comes (seen as "no clock window":
-# the window exists, openbox never managed it, and a later event makes it manage it at once).
-# A property change on the root window, four times a second, is that next event. The loop
-# ends with the X server.
-_e2e_keep_wm_awake()
+# _e2e_launch_wm: starts openbox (E2E_WM_PID); it runs its --startup command once it has taken
+# over the screen and is about to serve events (see _e2e_wm_ready).
+_e2e_launch_wm()
 {
-    (
-        while xprop -root -f _TOLVANE_E2E_WAKE 32c -set _TOLVANE_E2E_WAKE 1 2>/dev/null; do
-            sleep 0.25
-        done
-    ) &
-    E2E_WAKER_PID=$!
+    rm -f "$E2E_TMP/openbox.ready"
+    setsid openbox --sm-disable --startup "touch '$E2E_TMP/openbox.ready'" \
+        >>"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
 }
 
-_e2e_wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+# _e2e_wm_ready: openbox 3.6 counts as started once it has run its --startup command, not when
+# it first announces itself (_NET_SUPPORTING_WM_CHECK): until then it is still loading its
+# configuration and fonts, and at the end of that it moves every event already waiting (a map
+# request of a client started meanwhile) into a queue of its own and then sleeps until the next
+# event arrives; such a window stays unmapped. A client started after the --startup command is
+# served at once.
+_e2e_wm_ready() { [[ -e $E2E_TMP/openbox.ready ]]; }
 # The notification area counts once its panel shows (the window manager has mapped it).
 _e2e_tray_ready() { [[ -n $(xdotool search --onlyvisible --class '^trayer$' 2>/dev/null) ]]; }
 # xcompmgr makes no window and its selection cannot be read from the shell: it is taken as
