@@ -1,5 +1,6 @@
 #include "shell/PopupMenu.h"
 
+#include "shell/MenuAccessibility.h"
 #include "shell/MenuPictures.h"
 #include "shell/MenuStyle.h"
 #include "widgets/Fonts.h"
@@ -29,6 +30,7 @@ PopupMenu::PopupMenu(QObject *parent)
     font.setPixelSize(Fonts::pointsToPixels(8.25));
     m_pop->setFont(font);
     m_pop->setStyle(m_style.get());
+    exposeMenuToAssistiveTechnology(m_pop.get());
 
     // The ticks given here are replaced from the settings whenever the host loads.
     addToggle(m_pop.get(), QStringLiteral("canmovea"), QStringLiteral("移动"), true);
@@ -85,6 +87,7 @@ QMenu *PopupMenu::addSubmenu(QMenu *menu, const QString &name, const QString &ca
     submenu->setFont(menu->font());
     // A style is not handed down to a submenu, which is a window of its own.
     submenu->setStyle(m_style.get());
+    exposeMenuToAssistiveTechnology(submenu);
     QAction *action = submenu->menuAction();
     action->setObjectName(name);
     action->setIcon(menupictures::picture(menupictures::keyOf(name)));
