@@ -31,6 +31,10 @@ PopupMenu::PopupMenu(QObject *parent)
     m_pop->setFont(font);
     m_pop->setStyle(m_style.get());
     exposeMenuToAssistiveTechnology(m_pop.get());
+    connect(m_pop.get(), &QMenu::aboutToShow, this, [this] {
+        if (!m_poppingUp)
+            emit shownByArea();
+    });
 
     // The ticks given here are replaced from the settings whenever the host loads.
     addToggle(m_pop.get(), QStringLiteral("canmovea"), QStringLiteral("移动"), true);
@@ -126,5 +130,7 @@ void PopupMenu::RefreshFlist()
 
 void PopupMenu::popup(const QPoint &globalPos)
 {
+    m_poppingUp = true;
     m_pop->popup(globalPos);
+    m_poppingUp = false;
 }
