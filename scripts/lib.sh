@@ -20,6 +20,7 @@ TOLVANE_PACKAGES=(
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils wmctrl imagemagick faketime procps
     dbus at-spi2-core libglib2.0-bin
+    xfce4-panel xfconf tint2 python3-gi gir1.2-atspi-2.0 # panels; what they and screen readers see
     fonts-arphic-uming fonts-dejavu-core
     desktop-file-utils appstream
 )
