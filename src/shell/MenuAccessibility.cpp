@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QActionEvent>
 #include <QMenu>
 #include <QPointer>
 
@@ -171,6 +172,33 @@ public:
     }
 };
 
+// Screen readers keep what they were told of an item, so a tick that changes is told as it changes,
+// as a check box tells it; else the old tick would be read out the next time.
+class TickNotifier : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded) {
+            QAction *action = static_cast<QActionEvent *>(event)->action();
+            connect(action, &QAction::toggled, this, &TickNotifier::ticked, Qt::UniqueConnection);
+        }
+        return false;
+    }
+
+private:
+    void ticked()
+    {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(sender(), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+};
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (QMenu *menu = exposedMenu(object))
@@ -190,4 +218,5 @@ void exposeMenuToAssistiveTechnology(QMenu *menu)
     }();
     Q_UNUSED(installed);
     menu->setProperty(kExposed, true);
+    menu->installEventFilter(new TickNotifier(menu));
 }
