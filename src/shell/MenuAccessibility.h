@@ -8,6 +8,7 @@ class QMenu;
 // so an unticked item would read as a plain one. Everything else reads as in Qt's own menus:
 // items, separators, submenus below the item that opens them, the item under the keyboard. A tick
 // that changes is told as it changes.
+//
 // Applies to the menu given, to the items added to it from then on, not to its submenus, which are
 // exposed each on its own.
 void exposeMenuToAssistiveTechnology(QMenu *menu);
