@@ -12,17 +12,16 @@
 #   panel_window                the panel's window
 #   panel_menu_windows          the menus the panel shows itself, one id a line
 #   panel_menu_wait SECS        prints the first of them
+#   panel_menu_wait_closed SECS
 #   sni_item                    "BUS/PATH" of the one StatusNotifier item registered
 #   sni_get PROPERTY            a property of that item, as gdbus prints it
-#   sni_menu_layout             the item's exported menu, one line an entry (see there)
+#   sni_menu_layout             the item's exported menu, one line an entry (desktop_probe.py)
 
 E2E_PANEL_PID=""
-E2E_PANEL_KIND=""
 _PANEL_XFCONFD_PID=""
 
 panel_start()
 {
-    E2E_PANEL_KIND=$1
     case $1 in
     xfce) _panel_start_xfce ;;
     tint2) _panel_start_tint2 ;;
@@ -127,16 +126,18 @@ RC
     e2e_wait_until 20 grep -q 'systray started' "$E2E_TMP/panel.log" || e2e_fail "tint2's tray did not start"
 }
 
-# Menus are override-redirect windows of the menu type; those of the panel are not the program's.
+# The menus the panel shows: windows of the menu type of the panel or of its plugins' processes.
 panel_menu_windows()
 {
-    local wid
-    for wid in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/ {print $1}'); do
-        xwininfo -id "$wid" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-        [[ $(xprop -id "$wid" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_POPUP_MENU* ]] || continue
-        [[ $(xprop -id "$wid" _NET_WM_PID 2>/dev/null) != *" $E2E_APP_PID" ]] || continue
-        echo "$wid"
+    [[ -n $E2E_PANEL_PID ]] || return 0
+    local pid wid
+    for pid in "$E2E_PANEL_PID" $(pgrep -P "$E2E_PANEL_PID"); do
+        for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [[ $(xprop -id "$wid" _NET_WM_WINDOW_TYPE 2>/dev/null) == *_NET_WM_WINDOW_TYPE_POPUP_MENU* ]] &&
+                echo "$wid"
+        done
     done
+    return 0
 }
 
 panel_menu_wait()

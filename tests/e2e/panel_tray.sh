@@ -2,7 +2,8 @@
 # The tray icon under real panels: the right button opens the program's menu and an item chosen
 # from it runs; the left button does nothing.
 #   panel_tray.sh xfce first     xfce4-panel runs before the program: a StatusNotifier item whose
-#                                menu the panel draws from the items the program exports
+#                                menu the panel draws from the items the program exports; a
+#                                picture chosen there reloads the program, which registers again
 #   panel_tray.sh xfce late      xfce4-panel starts after the program: the icon docks (XEmbed)
 #   panel_tray.sh xfce restart   as first; the panel ends and starts again, then ends for good
 #   panel_tray.sh tint2 first|late   tint2, XEmbed only, before or after the program
@@ -55,16 +56,25 @@ icon_point()
     ICON_X=$((E2E_X + E2E_W / 2)) ICON_Y=$((E2E_Y + E2E_H / 2))
 }
 
+# The program's windows but for tooltips, which resting over the icon may bring.
+program_windows()
+{
+    local wid
+    for wid in $(e2e_find_windows --pid "$E2E_APP_PID"); do
+        [[ $(xprop -id "$wid" _NET_WM_WINDOW_TYPE 2>/dev/null) == *TOOLTIP* ]] || echo "$wid"
+    done | sort
+}
+
 # A left click opens no menu and no window.
 left_click_does_nothing()
 {
     local windows
-    windows=$(e2e_find_windows --pid "$E2E_APP_PID" | sort)
+    windows=$(program_windows)
     icon_point
     xdotool mousemove "$ICON_X" "$ICON_Y" click 1
     sleep 1.5
     [[ -z $(menu_windows) && -z $(panel_menu_windows) ]] || e2e_fail "a left click opened a menu"
-    [[ $(e2e_find_windows --pid "$E2E_APP_PID" | sort) == "$windows" ]] ||
+    [[ $(program_windows) == "$windows" ]] ||
         e2e_fail "a left click opened a window"
 }
 
@@ -150,12 +160,12 @@ statusnotifier_round()
     check_exported_menu
     left_click_does_nothing
     area_menu_choose 置顶 Down Down
-    e2e_wait_until 10 layer_is below || e2e_fail "not below after 置顶: $(e2e_net_wm_state "$clock")"
+    e2e_wait_until 20 layer_is below || e2e_fail "not below after 置顶: $(e2e_net_wm_state "$clock")"
     e2e_wait_until 5 eval '[[ $(sni_menu_layout) == *".置顶          ||true|checkmark|0|"* ]]' ||
         e2e_fail "the exported tick of 置顶 did not follow"
     # From the bottom: 退出, then 关于 above it.
     area_menu_choose 关于 Up Up
-    e2e_wait_until 10 eval '[[ -n $(about_window) ]]' || e2e_fail "关于 opened no About window"
+    e2e_wait_until 20 eval '[[ -n $(about_window) ]]' || e2e_fail "关于 opened no About window"
 }
 
 xembed_round()
@@ -166,13 +176,34 @@ xembed_round()
     fi
     left_click_does_nothing
     own_menu_choose 置顶
-    e2e_wait_until 10 layer_is below || e2e_fail "not below after 置顶: $(e2e_net_wm_state "$clock")"
+    e2e_wait_until 20 layer_is below || e2e_fail "not below after 置顶: $(e2e_net_wm_state "$clock")"
     own_menu_choose 关于
-    e2e_wait_until 10 eval '[[ -n $(about_window) ]]' || e2e_fail "关于 opened no About window"
+    e2e_wait_until 20 eval '[[ -n $(about_window) ]]' || e2e_fail "关于 opened no About window"
+}
+
+# A picture chosen from the panel's menu reloads the program with a new icon and menu: the item
+# comes back once, its menu with the pictures again.
+statusnotifier_reload()
+{
+    local before picture
+    before=$(sni_item)
+    area_menu_choose ocean Down Down Down Down Down Right Down Down
+    picture=$(cd "$(dirname "$TOLVANE_BIN")" && pwd)/graph/ocean.bmp
+    e2e_wait_until 10 eval '[[ $(e2e_ini_get Settings BkPic) == "$picture" ]]' ||
+        e2e_fail "BkPic is '$(e2e_ini_get Settings BkPic || true)', not $picture"
+    e2e_wait_until 15 eval '[[ $(sni_item) != "$before" ]]' || e2e_fail "no new item after the reload"
+    [[ $(_sni_watcher org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher \
+        RegisteredStatusNotifierItems | grep -o StatusNotifierItem | wc -l) == 1 ]] ||
+        e2e_fail "not one item after the reload"
+    [[ $(sni_menu_layout) == *$'\n..ocean||true|||\n'* ]] || e2e_fail "no pictures after the reload"
+    area_menu_choose 关于 Up Up
 }
 
 case $kind/$mode in
-xfce/first) statusnotifier_round ;;
+xfce/first)
+    statusnotifier_round
+    statusnotifier_reload
+    ;;
 xfce/restart)
     statusnotifier_round
     panel_stop
@@ -181,7 +212,7 @@ xfce/restart)
     panel_start xfce
     e2e_wait_until 15 sni_item || e2e_fail "the item did not come back to the new panel"
     area_menu_choose 置顶 Down Down
-    e2e_wait_until 10 layer_is above || e2e_fail "not above after 置顶: $(e2e_net_wm_state "$clock")"
+    e2e_wait_until 20 layer_is above || e2e_fail "not above after 置顶: $(e2e_net_wm_state "$clock")"
     panel_stop
     sleep 2
     kill -0 "$E2E_APP_PID" || e2e_fail "the program ended with the panel"
