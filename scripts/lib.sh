@@ -10,8 +10,9 @@ TOLVANE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
 )
-# Everything else: the desktop for the virtual display and the end-to-end tests (X server,
-# window manager, notification area, compositor, tools that drive and read the screen, fake wall
+# Everything else: the desktop for the virtual display and the end-to-end tests (X server, window
+# manager, notification area, compositor, the real panels the tray tests run under (xfce4-panel, a
+# StatusNotifier host, and tint2, an XEmbed one), tools that drive and read the screen, fake wall
 # clock, the fonts the program substitutes, procps for pgrep, the test's own session bus and the
 # accessibility bus with gdbus to read it and Python's AT-SPI bindings to listen to its events as
 # a screen reader does), Qt's own translations, which the program loads, and the validators of the
@@ -21,6 +22,7 @@ TOLVANE_PACKAGES=(
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils wmctrl imagemagick faketime procps
     dbus at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0
+    xfce4-panel xfconf tint2
     fonts-arphic-uming fonts-dejavu-core
     qt6-translations-l10n
     desktop-file-utils appstream

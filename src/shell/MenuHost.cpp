@@ -31,6 +31,8 @@ MenuHost::MenuHost(AppContext &app, ClockWindow &clock, QWidget *parent)
     connect(m_timer2, &QTimer::timeout, this, &MenuHost::Timer2_Timer);
 
     connect(m_tray, &TrayIcon::rightButtonReleased, this, &MenuHost::trayMenu);
+    m_tray->setMenu(m_pop->menu());
+    connect(m_pop, &PopupMenu::shownByArea, this, &MenuHost::areaMenu);
     connect(m_pop->menu(), &QMenu::aboutToHide, this, &MenuHost::menuClosed);
     connectItems();
 }
@@ -148,6 +150,8 @@ void MenuHost::RefreshFlist()
 
 void MenuHost::popUpMenu(const QPoint &globalPos)
 {
+    // An area that showed the menu without telling that it closed it leaves nothing behind.
+    m_acknowledgeWhenClosed = false;
     m_pop->popup(globalPos);
 }
 
@@ -155,6 +159,15 @@ void MenuHost::trayMenu(const QPoint &globalPos)
 {
     m_acknowledgeWhenClosed = true;
     m_pop->popup(globalPos);
+}
+
+void MenuHost::areaMenu()
+{
+    // Not every area says when it closes the menu (xfce4-panel 4.18 reports the opening and the
+    // item chosen, never the closing), so the alarm counts as seen from the opening on, and again
+    // once a closing is reported.
+    m_app.alarms.AlarmAcknowledged = true;
+    m_acknowledgeWhenClosed = true;
 }
 
 void MenuHost::menuClosed()

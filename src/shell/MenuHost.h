@@ -70,6 +70,8 @@ private:
     void connectItems();
     // A right-button release over the tray icon: the menu, then the alarm counts as seen.
     void trayMenu(const QPoint &globalPos);
+    // The notification area has shown the menu itself.
+    void areaMenu();
     void menuClosed();
     QAction *item(const char *name) const;
 

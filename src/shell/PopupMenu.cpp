@@ -1,5 +1,6 @@
 #include "shell/PopupMenu.h"
 
+#include "shell/MenuAccessibility.h"
 #include "shell/MenuPictures.h"
 #include "shell/MenuStyle.h"
 #include "widgets/Fonts.h"
@@ -29,6 +30,11 @@ PopupMenu::PopupMenu(QObject *parent)
     font.setPixelSize(Fonts::pointsToPixels(8.25));
     m_pop->setFont(font);
     m_pop->setStyle(m_style.get());
+    exposeMenuToAssistiveTechnology(m_pop.get());
+    connect(m_pop.get(), &QMenu::aboutToShow, this, [this] {
+        if (!m_poppingUp)
+            emit shownByArea();
+    });
 
     // The ticks given here are replaced from the settings whenever the host loads.
     addToggle(m_pop.get(), QStringLiteral("canmovea"), QStringLiteral("移动"), true);
@@ -85,6 +91,7 @@ QMenu *PopupMenu::addSubmenu(QMenu *menu, const QString &name, const QString &ca
     submenu->setFont(menu->font());
     // A style is not handed down to a submenu, which is a window of its own.
     submenu->setStyle(m_style.get());
+    exposeMenuToAssistiveTechnology(submenu);
     QAction *action = submenu->menuAction();
     action->setObjectName(name);
     action->setIcon(menupictures::picture(menupictures::keyOf(name)));
@@ -123,5 +130,7 @@ void PopupMenu::RefreshFlist()
 
 void PopupMenu::popup(const QPoint &globalPos)
 {
+    m_poppingUp = true;
     m_pop->popup(globalPos);
+    m_poppingUp = false;
 }

@@ -39,6 +39,10 @@ public:
 signals:
     // A picture item was chosen: the file's full path.
     void pictureChosen(const QString &path);
+    // The menu is about to show other than through popup(): a notification area that draws the
+    // menu itself from the items Qt exports has opened it. Its aboutToHide follows when the area
+    // reports the closing, which not every area does.
+    void shownByArea();
 
 private:
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
@@ -51,4 +55,5 @@ private:
     std::unique_ptr<QMenu> m_pop;
     QMenu *m_pictures = nullptr;
     QString m_pictureFolder;
+    bool m_poppingUp = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -47,6 +48,14 @@ void TrayIcon::remove()
 bool TrayIcon::isAdded() const
 {
     return m_icon->isVisible();
+}
+
+void TrayIcon::setMenu(QMenu *menu)
+{
+    // On the D-Bus path Qt exports the menu's items and keeps the export in step with the
+    // actions, submenus filled later included. On the XEmbed path Qt would open the menu itself
+    // when the right button is pressed; the event filter keeps that press from it.
+    m_icon->setContextMenu(menu);
 }
 
 bool TrayIcon::eventFilter(QObject *watched, QEvent *event)

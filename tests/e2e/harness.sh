@@ -47,6 +47,8 @@
 # E2E_ARTIFACTS names a folder for pictures worth keeping (a screenshot when a test fails),
 # E2E_ACCESSIBILITY=1 (before e2e_start_desktop) gives the test an accessibility bus (at-spi,
 # from the at-spi2-core package) with accessibility switched on for the program,
+# E2E_NOTIFICATION_AREA=none (before e2e_start_desktop) starts no notification area, for tests
+# that start a panel of their own (panel_lib.sh),
 # E2E_UPTIME (seconds, default 3600) is the uptime the program sees where the system allows a
 # time namespace (E2E_UPTIME_SET tells whether it did), so the health alerts' uptime rule does not
 # depend on this machine. Likewise the night rule: a program started on the real clock (no TIME)
@@ -58,6 +60,7 @@ E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 : "${TOLVANE_BIN:=$E2E_ROOT/build/tolvane}"
 : "${E2E_SCREEN:=1280x800x24}"
 : "${E2E_ISOLATE_HOME:=1}"
+: "${E2E_NOTIFICATION_AREA:=trayer}"
 
 E2E_TMP=""
 E2E_APP_PID=""
@@ -192,7 +195,7 @@ e2e_teardown()
             [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || echo "[e2e] note: ${name,,} (pid $pid) had already ended" >&2
         done
         local log
-        for log in xvfb dbus openbox trayer xcompmgr; do
+        for log in xvfb dbus openbox trayer panel xcompmgr; do
             if [[ -n $E2E_TMP && -s $E2E_TMP/$log.log ]]; then
                 echo "---- $log output ----" >&2
                 tail -n 20 "$E2E_TMP/$log.log" >&2 || true
@@ -287,10 +290,12 @@ e2e_start_desktop()
     _e2e_launch_wm
     e2e_wait_until 15 _e2e_wm_ready || e2e_fail "openbox did not start"
 
-    setsid trayer --edge bottom --align right --widthtype request --height 24 --transparent false \
-        --SetDockType true --SetPartialStrut true >"$E2E_TMP/trayer.log" 2>&1 &
-    E2E_TRAY_PID=$!
-    e2e_wait_until 15 _e2e_tray_ready || e2e_fail "trayer did not start"
+    if [[ $E2E_NOTIFICATION_AREA == trayer ]]; then
+        setsid trayer --edge bottom --align right --widthtype request --height 24 --transparent false \
+            --SetDockType true --SetPartialStrut true >"$E2E_TMP/trayer.log" 2>&1 &
+        E2E_TRAY_PID=$!
+        e2e_wait_until 15 _e2e_tray_ready || e2e_fail "trayer did not start"
+    fi
 
     setsid xcompmgr >"$E2E_TMP/xcompmgr.log" 2>&1 &
     E2E_COMP_PID=$!

@@ -14,6 +14,8 @@
 #   menu_click MENU CAPTION      a left click on it
 
 TRAY_TIP='Korvel电脑闹钟'
+# The WM_CLASS of the notification area's window (panel_lib.sh sets it for the panels it starts).
+TRAY_AREA_CLASS=trayer
 
 tray_icon_windows() { e2e_find_windows --pid "$E2E_APP_PID" --name "^${TRAY_TIP}\$"; }
 
@@ -25,7 +27,7 @@ tray_is_docked()
         read -r root parent < <(xwininfo -tree -id "$wid" 2>/dev/null |
             awk '/Root window id:/ {r = $4} /Parent window id:/ {p = $4} END {print r, p}')
         [[ -n $parent && $parent != "$root" ]] || return 1
-        [[ $(xprop -id "$parent" WM_CLASS 2>/dev/null) == *'"trayer"'* ]] && return 0
+        [[ $(xprop -id "$parent" WM_CLASS 2>/dev/null) == *"\"$TRAY_AREA_CLASS\""* ]] && return 0
         wid=$parent
     done
 }

@@ -12,6 +12,7 @@
 #include "shell/PopupMenu.h"
 #include "shell/TrayIcon.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -30,6 +31,7 @@ private slots:
     void cleanup();
 
     void tree();
+    void accessibleTree();
     void toggles_data();
     void toggles();
     void totopTwiceReturns();
@@ -156,6 +158,60 @@ void TestPopupMenu::tree()
     QCOMPARE(outline(pop.menu()), expected);
     QVERIFY(pop.item(QStringLiteral("erererwer"))->menu());
     QCOMPARE(pop.item(QStringLiteral("nothing")), nullptr);
+}
+
+// outline() read through the interfaces assistive technology is given, checking on the way that
+// each item knows its place: its parent is the menu that lists it, at the index that lists it.
+static QStringList accessibleOutline(QAccessibleInterface *menu, const QString &indent = {})
+{
+    QStringList lines;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *item = menu->child(i);
+        if (!item || item->parent() != menu || menu->indexOfChild(item) != i)
+            return lines << QStringLiteral("item %1 out of place").arg(i);
+        QString line = indent + item->object()->objectName();
+        const QAccessible::State state = item->state();
+        switch (item->role()) {
+        case QAccessible::Separator:
+            lines << line + QLatin1String(" -");
+            continue;
+        case QAccessible::CheckBox:
+            if (!state.checkable)
+                return lines << line + QLatin1String(" is a check box that cannot be checked");
+            line += QLatin1String(" \"") + item->text(QAccessible::Name) + QLatin1Char('"');
+            line += state.checked ? QLatin1String(" [x]") : QLatin1String(" [ ]");
+            break;
+        case QAccessible::MenuItem:
+            line += QLatin1String(" \"") + item->text(QAccessible::Name) + QLatin1Char('"');
+            break;
+        default:
+            return lines << line + QStringLiteral(" has role %1").arg(item->role());
+        }
+        if (item->childCount() == 1) {
+            QAccessibleInterface *submenu = item->child(0);
+            if (submenu->role() != QAccessible::PopupMenu || submenu->parent() != item)
+                return lines << line + QLatin1String(" opens no submenu below it");
+            lines << line + QLatin1String(" >");
+            lines << accessibleOutline(submenu, indent + QLatin1String("  "));
+        } else {
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+// A screen reader is told which items carry a tick, ticked or not: they are check boxes, the other
+// items plain menu items, in the menu's own order and nesting.
+void TestPopupMenu::accessibleTree()
+{
+    PopupMenu pop;
+    pop.item(QStringLiteral("canmovea"))->setChecked(false);
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(pop.menu());
+    QVERIFY(menu);
+    QCOMPARE(menu->role(), QAccessible::PopupMenu);
+    QCOMPARE(accessibleOutline(menu), outline(pop.menu()));
+    QVERIFY(accessibleOutline(menu).contains(QStringLiteral("canmovea \"移动\" [ ]")));
+    QVERIFY(accessibleOutline(menu).contains(QStringLiteral("  suretoshow \"开启健康提醒\" [ ]")));
 }
 
 static bool settingOf(const AppSettings &s, const QString &key)

@@ -32,6 +32,7 @@ private slots:
     void contextRequestOfOtherAreas();
     void menuThenAcknowledged_data();
     void menuThenAcknowledged();
+    void menuDrawnByTheArea();
     void reloadKeepsOneIcon();
     void aboutWindowLoadsHiddenWithTheIcon();
 
@@ -161,6 +162,44 @@ void TestTrayIcon::menuThenAcknowledged()
     QTRY_VERIFY(!menu->isVisible());
     QTest::qWait(20);
     QVERIFY(!ctx.alarms.AlarmAcknowledged);
+}
+
+// An area that draws the menu itself is handed m_pop; its request to show the menu arrives as the
+// menu's aboutToShow with no menu window showing, and its report of the closing as aboutToHide.
+void TestTrayIcon::menuDrawnByTheArea()
+{
+    SettingsStore store(m_home->settingsFile());
+    AppContext ctx(store, m_home->path());
+    Application app(ctx);
+    app.load();
+    MenuHost *host = app.menuHost();
+    QMenu *menu = host->menu().menu();
+    QCOMPARE(host->trayIcon().icon()->contextMenu(), menu);
+    QSignalSpy shownByArea(&host->menu(), &PopupMenu::shownByArea);
+
+    emit menu->aboutToShow();
+    QCOMPARE(shownByArea.size(), 1);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(ctx.alarms.AlarmAcknowledged); // areas that never report the closing
+    ctx.alarms.AlarmAcknowledged = false;  // a new alarm minute while the menu is open
+    emit menu->aboutToHide();
+    QTRY_VERIFY(ctx.alarms.AlarmAcknowledged);
+
+    // The clock's own menu is no area's, even after an area left its menu open.
+    emit menu->aboutToShow();
+    QCOMPARE(shownByArea.size(), 2);
+    ctx.alarms.AlarmAcknowledged = false;
+    host->popUpMenu(QPoint(10, 10));
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(shownByArea.size(), 2);
+    QVERIFY(!ctx.alarms.AlarmAcknowledged);
+    emit host->trayIcon().rightButtonReleased(QPoint(10, 10));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(shownByArea.size(), 2);
+    QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 static int iconsShown()
