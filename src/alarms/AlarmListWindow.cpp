@@ -5,6 +5,7 @@
 #include "alarms/AlarmListView.h"
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
+#include "core/SettingsStore.h"
 #include "core/Twips.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/Controls.h"
@@ -171,7 +172,10 @@ void AlarmListWindow::LoadAlmItem()
     m_almList->clearRows();
     QElapsedTimer sincePaint;
     sincePaint.start();
-    for (const QString &value : readAlarmValues(m_app.store)) {
+    // The file may have been edited by hand since the program last read it.
+    m_app.store.refresh();
+    m_listed = readAlarmValues(m_app.store);
+    for (const QString &value : std::as_const(m_listed)) {
         const alarmlines::Fields fields = alarmlines::split(value);
         const int row = m_almList->addRow();
         m_almList->setRowText(row, fields.time);
@@ -194,10 +198,16 @@ void AlarmListWindow::SaveAlmItem()
     values.reserve(m_almList->count());
     for (int row = 1; row <= m_almList->count(); ++row)
         values.append(alarmlines::join(m_almList->rowText(row), m_almList->rowSubItem(row)));
-    // One atomic write of the whole section: a failure leaves the stored file whole. The table
-    // follows the rows either way, so the alarms on the screen are the ones that fire.
-    writeAlarmValues(m_app.store, values);
-    m_app.alarms.AlarmTable = buildAlarmTable(values);
+    // One atomic write of the whole section: a failure leaves the stored file whole, and the
+    // store keeps the alarms for the next save. What the list changed since it was filled is
+    // applied to the alarms as stored now, so alarms added to the file by hand meanwhile stay;
+    // the list and the table then show them too, so the alarms on the screen are the ones that
+    // fire.
+    writeAlarmValues(m_app.store, values, m_listed);
+    m_listed = readAlarmValues(m_app.store);
+    m_app.alarms.AlarmTable = buildAlarmTable(m_listed);
+    if (m_listed != values)
+        LoadAlmItem();
 }
 
 void AlarmListWindow::addAlarm()

@@ -2,6 +2,7 @@
 
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 class AlarmEditor;
@@ -32,8 +33,9 @@ public:
 
     // Fills the list from the Alarms section; the alarm table is left as it is.
     void LoadAlmItem();
-    // Replaces the Alarms section and the alarm table with the list's rows. A failed write
-    // leaves the stored file as it was; the table follows the rows all the same.
+    // Replaces the Alarms section and the alarm table with the list's rows, merged with what
+    // was added to or removed from the file by hand meanwhile (the list then shows that too).
+    // A failed write leaves the stored file as it was; the table follows the rows all the same.
     void SaveAlmItem();
 
     // The number of the row clicked last: 1 at load, kept through deletions, so that it then
@@ -69,4 +71,7 @@ private:
     QPointer<AlarmEditor> m_modifyEditor;
     // The row the modify editor works on; it follows the row when rows before it are deleted.
     QPersistentModelIndex m_modifyRow;
+    // The alarms as the list last read or stored them: what the rows differ from is what the
+    // user changed.
+    QStringList m_listed;
 };

@@ -5,6 +5,7 @@
 #include "alarms/AlertWindow.h"
 #include "alarms/HealthWindow.h"
 #include "app/ExitRequests.h"
+#include "app/SaveFailureMessage.h"
 #include "clock/ClockWindow.h"
 #include "clock/Placement.h"
 #include "core/AppContext.h"
@@ -16,6 +17,7 @@
 #include "shell/ConfigDialog.h"
 #include "shell/HelpWindow.h"
 #include "shell/MenuHost.h"
+#include "widgets/MessageBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -54,6 +56,8 @@ Application::Application(AppContext &app, QObject *parent)
     m_scheduler->ShowMissedAlarmAlert = [this](const QString &time, const QString &message) {
         ShowMissedAlarmAlert(time, message);
     };
+    m_app.store.setFailureHandler(
+        [this](const SettingsStore::WriteFailure &failure) { tellSaveFailed(failure); });
 }
 
 Application::~Application()
@@ -65,6 +69,7 @@ Application::~Application()
     delete m_help;
     delete m_about;
     m_app.clockPosition = nullptr;
+    m_app.store.setFailureHandler(nullptr);
 }
 
 void Application::load()
@@ -121,6 +126,16 @@ void Application::QueryUnload()
     SaveSettings(m_app);
     m_menuHost->RemoveTrayIcon();
     m_menuHost->startFadeOut();
+}
+
+void Application::tellSaveFailed(const SettingsStore::WriteFailure &failure)
+{
+    const QString text = saveFailureMessage(m_app.store.path(), failure);
+    qWarning("%s (%s)", qUtf8Printable(text), qUtf8Printable(failure.detail));
+    // The exit goes on whatever the person answers, and a box at log-off would hold the session:
+    // the exit save's failure goes to the log only.
+    if (!m_exitBegun)
+        MessageBox::information(nullptr, text, QStringLiteral("提示"));
 }
 
 void Application::ShowAlarmAlert(const QString &time, const QString &message)

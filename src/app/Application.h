@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingsStore.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -61,6 +63,8 @@ signals:
     void finished();
 
 private:
+    // A save failed after the one before it succeeded: the person is told once, where and why.
+    void tellSaveFailed(const SettingsStore::WriteFailure &failure);
     void ShowAlarmAlert(const QString &time, const QString &message);
     void ShowMissedAlarmAlert(const QString &time, const QString &message);
     // The alarm's one alert window, loaded and shown, with its caption and message set.

@@ -13,8 +13,21 @@ inline constexpr char kAlarmsSection[] = "Alarms";
 // table ends at the first number whose value is missing or blank; values are returned as read.
 QStringList readAlarmValues(const SettingsStore &store);
 
-// Replaces the whole Alarms section with `values` numbered from 1, in one atomic write.
+// Replaces the whole Alarms section with `values` numbered from 1, in one atomic write. When the
+// file was changed on disk since the program last read or wrote it, the program's change is
+// applied to the list on disk as mergeAlarmLists() says.
 bool writeAlarmValues(SettingsStore &store, const QStringList &values);
+// The same for a caller that holds a list of its own: `values` is that list as changed since
+// `since`, the list as the caller last read or wrote it; the change is applied to the list as
+// the store and the file hold it now.
+bool writeAlarmValues(SettingsStore &store, const QStringList &values, const QStringList &since);
+
+// The change from `base` to `mine` applied to `now`: an alarm removed goes from `now` (one of the
+// same text for each), an alarm added or changed (a text that was not there) is appended unless
+// `now` has it already; everything else stays as in `now`, in its order. When `now` is `base`,
+// that is `mine` itself.
+QStringList mergeAlarmLists(const QStringList &base, const QStringList &mine,
+                            const QStringList &now);
 
 // The in-memory alarm table: every value followed by CR LF, in stored order.
 QString buildAlarmTable(const QStringList &values);

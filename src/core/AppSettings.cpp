@@ -69,6 +69,8 @@ template <> struct Converter<QString>
 
 void LoadSettings(AppContext &app)
 {
+    // A reload reads what was edited in the file by hand meanwhile as well.
+    app.store.refresh();
     app.alarms.AlarmTable = buildAlarmTable(readAlarmValues(app.store));
 
     const QString section = QLatin1String(kSettingsSection);

@@ -5,28 +5,47 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error)
+#include <cerrno>
+
+namespace {
+
+bool failed(QString *error, int *systemError, const QString &text, int code)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (error)
+        *error = text;
+    if (systemError)
+        *systemError = code;
+    return false;
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &data, QString *error,
+                         int *systemError)
+{
+    // errno is read right after each step, before anything else can change it: it tells a
+    // read-only folder from a full disk.
+    const QString folder = QFileInfo(path).absolutePath();
+    errno = 0;
+    if (!QDir().mkpath(folder))
+        return failed(error, systemError, QStringLiteral("%1 could not be created").arg(folder),
+                      errno);
     QSaveFile file(path);
     // Unbuffered, so that a short write (a full disk) shows in write()'s count; a buffered
     // flush lets a partly written file through to the rename.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(error, systemError, file.errorString(), errno);
+    errno = 0;
     if (file.write(data) != data.size()) {
-        if (error)
-            *error = QStringLiteral("%1 could not be written whole").arg(path);
+        const int code = errno;
         file.cancelWriting();
-        return false;
+        return failed(error, systemError, QStringLiteral("%1 could not be written whole").arg(path),
+                      code);
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    errno = 0;
+    if (!file.commit())
+        return failed(error, systemError, file.errorString(), errno);
     return true;
 }
 

@@ -5,10 +5,13 @@
 #include "core/SettingsStore.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // The settings record against the store: text conversions, defaults, the read order's rules,
 // and a store that never loses what it held.
@@ -42,6 +45,15 @@ private slots:
     void sectionIsReplacedWhole();
     void interruptedSaveLeftoversGoAtLoad();
 
+    void hostileStoreIsLeftAlone_data();
+    void hostileStoreIsLeftAlone();
+    void otherEncodingsAreReadAndWrittenAsUtf8_data();
+    void otherEncodingsAreReadAndWrittenAsUtf8();
+    void changesMadeOnDiskMeanwhileAreKept();
+    void alarmListMerge_data();
+    void alarmListMerge();
+    void failedSaveIsToldOnceAndTriedAgain();
+
 private:
     AppContext &load();
     QString writeFile(const QByteArray &text);
@@ -50,6 +62,46 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<AppContext> m_app;
 };
+
+namespace {
+
+// Makes writes beyond `bytes` fail part-way, as a full disk would, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+// What stands at `path` itself (links not followed): kind, size, inode and change time.
+QByteArray whatIsAt(const QString &path)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "nothing";
+    return QByteArray::number(st.st_mode) + ' ' + QByteArray::number(qint64(st.st_size)) + ' ' +
+           QByteArray::number(qulonglong(st.st_ino)) + ' ' +
+           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
 
 void TestSettings::init()
 {
@@ -330,16 +382,12 @@ void TestSettings::failingWriteLeavesPreviousFileWhole()
     const QByteArray before = f.readAll();
     f.close();
 
-    // A file-size limit makes the write fail part-way, as a full disk would.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit limit = old;
-    limit.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    app.settings.BkPic = QString(4096, QLatin1Char('x'));
-    const bool saved = SaveSettings(app);
-    setrlimit(RLIMIT_FSIZE, &old);
+    bool saved = true;
+    {
+        FileSizeLimit full(64);
+        app.settings.BkPic = QString(4096, QLatin1Char('x'));
+        saved = SaveSettings(app);
+    }
 
     QVERIFY(!saved);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -406,6 +454,237 @@ void TestSettings::interruptedSaveLeftoversGoAtLoad()
     QStringList expected = kept;
     expected.sort();
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void TestSettings::hostileStoreIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO with no writer") << "fifo";
+    QTest::newRow("a link to /dev/zero") << "device link";
+    QTest::newRow("a symlink loop") << "symlink loop";
+    QTest::newRow("larger than any store") << "huge";
+}
+
+// Nothing blocks or fills the memory, the store reads as empty (every setting its default) and
+// no save replaces what is there. A hang fails through the test's timeout.
+void TestSettings::hostileStoreIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString path = m_home->settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device link") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == "symlink loop") {
+        QVERIFY(QFile::link(path, path));
+    } else {
+        // A store that starts well, so a reader that took its first part would find a setting;
+        // the rest is a hole, so the test writes next to nothing.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Settings]\nHowTM=12\n");
+        QVERIFY(f.resize(SettingsStore::kSizeLimit + 1));
+    }
+    const QByteArray before = whatIsAt(path);
+
+    SettingsStore store(path);
+    QList<SettingsStore::WriteFailure> told;
+    store.setFailureHandler([&](const SettingsStore::WriteFailure &f) { told.append(f); });
+    AppContext app(store, QStringLiteral("/opt/tolvane"));
+    LoadSettings(app);
+    QCOMPARE(app.settings.HowTM, qint16(255));
+    QVERIFY(app.settings.EnableHealthHelp);
+    QVERIFY(readAlarmValues(store).isEmpty());
+
+    app.settings.HowTM = 99;
+    QVERIFY(!SaveSettings(app));
+    QVERIFY(!writeAlarmValues(store, {QStringLiteral("07:00!a")}));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().storeUnreadable);
+    QCOMPARE(whatIsAt(path), before);
+}
+
+void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("alarms");
+    // Bytes a save must write back as they are; empty when the whole file is to become UTF-8.
+    QTest::addColumn<QByteArray>("kept");
+
+    const QString text =
+        QStringLiteral("[Settings]\r\nHowTM=12\r\n[Alarms]\r\n1=07:30!起床\r\n2=22:00!睡觉 ok\r\n");
+    const QStringList both{QStringLiteral("07:30!起床"), QStringLiteral("22:00!睡觉 ok")};
+    const auto utf16 = [&](QStringEncoder::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    QStringEncoder gb18030("GB18030");
+    const QByteArray gbWake = gb18030.encode(QStringLiteral("起床"));
+    QVERIFY(gb18030.isValid() && gbWake.size() == 4);
+
+    QTest::newRow("UTF-8") << text.toUtf8() << both << QByteArray();
+    QTest::newRow("UTF-8 with a byte order mark")
+        << "\xEF\xBB\xBF" + text.toUtf8() << both << QByteArray();
+    QTest::newRow("UTF-16 LE with a byte order mark")
+        << utf16(QStringEncoder::Utf16LE) << both << QByteArray();
+    QTest::newRow("UTF-16 BE with a byte order mark")
+        << utf16(QStringEncoder::Utf16BE) << both << QByteArray();
+    QTest::newRow("a GB18030 value in a UTF-8 file")
+        << "[Settings]\nHowTM=12\n[Alarms]\n1=07:30!" + gbWake + "\n2=22:00!睡觉 ok\n"
+        << both << QByteArray();
+    QTest::newRow("bytes that read as no text are kept")
+        << QByteArray("[Settings]\nHowTM=12\n[Alarms]\n1=07:30!caf\xE9 \xFF\\n\n2=22:00!睡觉 ok\n")
+        << QStringList{QStringLiteral("07:30!caf\uFFFD \uFFFD\n"), both.at(1)}
+        << QByteArray("1=07:30!caf\xE9 \xFF\\n\n");
+    QTest::newRow("cut off inside a character")
+        << text.toUtf8() + "3=23:00!" + QStringLiteral("起").toUtf8().left(1)
+        << both + QStringList{QStringLiteral("23:00!\uFFFD")} << QByteArray("3=23:00!\xE8\n");
+}
+
+void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, alarms);
+    QFETCH(QByteArray, kept);
+    const QString path = writeFile(file);
+    AppContext &app = load();
+    QCOMPARE(app.settings.HowTM, qint16(12));
+    QCOMPARE(readAlarmValues(*m_store), alarms);
+
+    // The alarm list's save writes back every row as the program read it, and one more.
+    const QStringList more = alarms + QStringList{QStringLiteral("09:00!新的")};
+    QVERIFY(writeAlarmValues(*m_store, more));
+    app.settings.BkPic = QStringLiteral("图.bmp");
+    QVERIFY(SaveSettings(app));
+
+    const QByteArray written = fileBytes(path);
+    QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
+    if (kept.isEmpty()) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8.decode(written);
+        QVERIFY(!utf8.hasError());
+        QVERIFY(decoded.contains(QStringLiteral("1=07:30!起床\n")));
+    } else {
+        QVERIFY2(written.contains(kept), written.constData());
+    }
+    AppContext &again = load();
+    QCOMPARE(again.settings.HowTM, qint16(12));
+    QCOMPARE(again.settings.BkPic, QStringLiteral("图.bmp"));
+    QCOMPARE(readAlarmValues(*m_store), more);
+}
+
+// A person edits the file while the program runs; the program's saves keep those edits.
+void TestSettings::changesMadeOnDiskMeanwhileAreKept()
+{
+    const QString path = writeFile("[Settings]\nHowTM=200\nBkPic=a.bmp\n[Alarms]\n1=07:00!a\n");
+    AppContext &app = load();
+    const QStringList rows = readAlarmValues(*m_store); // the alarm list, opened now
+
+    writeFile("[Settings]\nHowTM=50\nBkPic=a.bmp\nNote=mine\n[Alarms]\n1=07:00!a\n2=08:00!hand\n");
+    app.settings.BkPic = QStringLiteral("b.bmp");
+    QVERIFY(SaveSettings(app)); // the exit save writes every setting
+    {
+        SettingsStore disk(path);
+        QCOMPARE(disk.read(QStringLiteral("Settings"), QStringLiteral("HowTM")),
+                 QStringLiteral("50"));
+        QCOMPARE(disk.read(QStringLiteral("Settings"), QStringLiteral("BkPic")),
+                 QStringLiteral("b.bmp"));
+        QCOMPARE(disk.read(QStringLiteral("Settings"), QStringLiteral("Note")),
+                 QStringLiteral("mine"));
+        QCOMPARE(readAlarmValues(disk),
+                 (QStringList{QStringLiteral("07:00!a"), QStringLiteral("08:00!hand")}));
+    }
+
+    // The list's save: its rows with one added and one deleted, while the file has one more.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("3=09:00!hand again\n");
+    file.close();
+    QVERIFY(writeAlarmValues(*m_store, QStringList{QStringLiteral("10:00!added")}, rows));
+    const QStringList expected{QStringLiteral("08:00!hand"), QStringLiteral("09:00!hand again"),
+                               QStringLiteral("10:00!added")};
+    QCOMPARE(readAlarmValues(SettingsStore(path)), expected);
+    QCOMPARE(readAlarmValues(*m_store), expected);
+}
+
+void TestSettings::alarmListMerge_data()
+{
+    QTest::addColumn<QStringList>("base"); // as the program last read or wrote it
+    QTest::addColumn<QStringList>("mine"); // as the program holds it now
+    QTest::addColumn<QStringList>("disk"); // as it is on disk now
+    QTest::addColumn<QStringList>("expected");
+    const QString a = QStringLiteral("07:00!a"), b = QStringLiteral("08:00!b"),
+                  c = QStringLiteral("09:00!c"), d = QStringLiteral("10:00!d");
+
+    QTest::newRow("added on both sides")
+        << QStringList{a} << QStringList{a, b} << QStringList{a, c} << QStringList{a, c, b};
+    QTest::newRow("removed by the program, added by hand")
+        << QStringList{a, b} << QStringList{b} << QStringList{a, b, c} << QStringList{b, c};
+    QTest::newRow("changed by the program")
+        << QStringList{a, b} << QStringList{a, d} << QStringList{c, a, b} << QStringList{c, a, d};
+    QTest::newRow("removed by hand, kept by the program")
+        << QStringList{a, b} << QStringList{a, b, d} << QStringList{b} << QStringList{b, d};
+    QTest::newRow("the same alarm added on both sides is kept once")
+        << QStringList{a} << QStringList{a, b} << QStringList{b, a} << QStringList{b, a};
+    QTest::newRow("every row deleted by the program")
+        << QStringList{a, b} << QStringList{} << QStringList{a, b, c} << QStringList{c};
+    QTest::newRow("nothing changed on disk: the program's list as it is")
+        << QStringList{a, b, c} << QStringList{a, d, c} << QStringList{a, b, c}
+        << QStringList{a, d, c};
+    QTest::newRow("twins: one of two removed")
+        << QStringList{a, a} << QStringList{a} << QStringList{a, a, c} << QStringList{a, c};
+}
+
+void TestSettings::alarmListMerge()
+{
+    QFETCH(QStringList, base);
+    QFETCH(QStringList, mine);
+    QFETCH(QStringList, disk);
+    QFETCH(QStringList, expected);
+    QCOMPARE(mergeAlarmLists(base, mine, disk), expected);
+}
+
+void TestSettings::failedSaveIsToldOnceAndTriedAgain()
+{
+    AppContext &app = load();
+    QList<SettingsStore::WriteFailure> told;
+    m_store->setFailureHandler([&](const SettingsStore::WriteFailure &f) { told.append(f); });
+    QVERIFY(SaveSettings(app));
+    const QString path = m_home->settingsFile();
+    const QByteArray before = fileBytes(path);
+    {
+        FileSizeLimit full(64);
+        app.settings.HowTM = 33;
+        QVERIFY(!SaveSettings(app));
+        QVERIFY(!writeAlarmValues(*m_store, {QStringLiteral("07:00!a")}));
+    }
+    QCOMPARE(told.size(), 1);
+    QVERIFY(!told.first().storeUnreadable);
+    QCOMPARE(told.first().systemError, EFBIG);
+    QCOMPARE(fileBytes(path), before);
+    // The program keeps what it has, and the next save writes it, failed changes included,
+    // beside an alarm added to the file by hand in the meantime.
+    QCOMPARE(readAlarmValues(*m_store), QStringList{QStringLiteral("07:00!a")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("[Alarms]\n1=06:00!hand\n");
+    file.close();
+    app.settings.BkPic = QStringLiteral("x.bmp");
+    QVERIFY(SaveSettings(app));
+    {
+        SettingsStore disk(path);
+        QCOMPARE(disk.read(QStringLiteral("Settings"), QStringLiteral("HowTM")),
+                 QStringLiteral("33"));
+        QCOMPARE(readAlarmValues(disk),
+                 (QStringList{QStringLiteral("06:00!hand"), QStringLiteral("07:00!a")}));
+    }
+    // After a save that worked, the next failure is told again.
+    {
+        FileSizeLimit full(64);
+        QVERIFY(!writeAlarmValues(*m_store, {QStringLiteral("08:00!b")}));
+    }
+    QCOMPARE(told.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
