@@ -9,6 +9,7 @@ TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
 TOLVANE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
+    libxcb-screensaver0-dev
 )
 # Everything else: the desktop for the virtual display and the end-to-end tests (X server,
 # window manager, notification area, compositor, tools that drive and read the screen, fake wall
@@ -18,7 +19,7 @@ TOLVANE_BUILD_PACKAGES=(
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
-    xdotool x11-utils wmctrl imagemagick faketime procps
+    xdotool x11-utils x11-xserver-utils wmctrl imagemagick faketime procps
     dbus at-spi2-core libglib2.0-bin
     fonts-arphic-uming fonts-dejavu-core
     desktop-file-utils appstream
