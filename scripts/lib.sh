@@ -9,6 +9,7 @@ TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
 TOLVANE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
+    libxcb-screensaver0-dev
 )
 # Everything else: the desktop for the virtual display and the end-to-end tests (X server, window
 # manager, notification area, compositor, the real panels the tray tests run under (xfce4-panel, a
@@ -20,7 +21,7 @@ TOLVANE_BUILD_PACKAGES=(
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
-    xdotool x11-utils wmctrl imagemagick faketime procps
+    xdotool x11-utils x11-xserver-utils wmctrl imagemagick faketime procps
     dbus at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0
     xfce4-panel xfconf tint2
     fonts-arphic-uming fonts-dejavu-core

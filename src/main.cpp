@@ -7,14 +7,17 @@
 #include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
 #include "platform/DesktopLayer.h"
+#include "platform/ScreenWatcher.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SystemTimeSource.h"
+#include "platform/WallClockWatcher.h"
 #include "platform/WebPages.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/isButton.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -67,6 +70,13 @@ int main(int argc, char *argv[])
     AppContext context(store, programFolder());
     Application app(context);
     QObject::connect(&app, &Application::finished, &qapp, [] { QCoreApplication::exit(0); });
+    platform::ScreenWatcher screen;
+    app.watchScreen(screen);
+    platform::WallClockWatcher wallClock;
+    QObject::connect(&wallClock, &platform::WallClockWatcher::jumped, &app,
+                     &Application::wallClockJumped);
     app.load();
+    // Once the clock shows: its first frame need not wait for the round trips to the buses.
+    QTimer::singleShot(0, &screen, &platform::ScreenWatcher::start);
     return qapp.exec();
 }

@@ -1,5 +1,9 @@
 #include "alarms/HealthRules.h"
 
+#include "core/WallClockTicks.h"
+
+#include <algorithm>
+
 std::optional<HealthRules::Alert> HealthRules::check(bool enabled, const QTime &now,
                                                      qint64 uptimeMs)
 {
@@ -20,4 +24,14 @@ std::optional<HealthRules::Alert> HealthRules::check(bool enabled, const QTime &
             title, QStringLiteral("现在是%1点了,您该休息了,不要影响明天的学习或工作哦!").arg(hour)};
     }
     return std::nullopt;
+}
+
+qint64 HealthRules::msToNextCheck(bool enabled, const QDateTime &now, qint64 uptimeMs)
+{
+    if (!enabled)
+        return -1;
+    const qint64 nextHour = wallclock::msToNext(wallclock::Period::Hour, now);
+    if (uptimeMs >= UptimeLimitMs)
+        return nextHour;
+    return std::min(nextHour, UptimeLimitMs - uptimeMs + wallclock::kLagMs);
 }

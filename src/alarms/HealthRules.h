@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 
@@ -21,6 +22,12 @@ public:
 
     // The alert due at this tick, if any; LastHealthHour takes the hour of an alert given.
     std::optional<Alert> check(bool enabled, const QTime &now, qint64 uptimeMs);
+
+    // Milliseconds from `now` to the next moment at which check() can give an alert that it
+    // cannot give now: the next whole hour of the wall clock, or the moment the uptime reaches
+    // the limit if that comes first. Between the two nothing that the rules read changes. -1
+    // while the alerts are off: nothing is due until the setting changes.
+    static qint64 msToNextCheck(bool enabled, const QDateTime &now, qint64 uptimeMs);
 
     // The hour (0 … 23) of the last health alert. It starts at 0, so a run that begins in the
     // hour after midnight gives its first night alert at 1:00.

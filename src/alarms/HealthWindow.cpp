@@ -20,7 +20,9 @@ HealthWindow::HealthWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setGeometry(twipsRect(245745, 245745, 1530, 525));
     m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(2000);
+    m_timer1->setSingleShot(true);
+    // A coarse timer may come late by a twentieth of its wait: minutes, on an hour's wait.
+    m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &HealthWindow::Timer1_Timer);
 }
 
@@ -32,19 +34,35 @@ HealthWindow::~HealthWindow()
 
 void HealthWindow::load()
 {
-    if (m_loaded)
+    if (m_loaded) {
+        recheck(); // a reload follows a change of the settings
         return;
+    }
     m_loaded = true;
     AgentCharacter = Assistant::Load(
         QDir(m_app.programFolder).filePath(QLatin1String(CharacterFile::kFileName)));
-    m_timer1->start();
+    // The first check comes a moment after start-up, as it always has: an alert then would take
+    // the screen from the clock that is just fading in.
+    m_timer1->start(kFirstCheckMs);
+}
+
+void HealthWindow::recheck()
+{
+    if (m_loaded)
+        m_timer1->start(0);
 }
 
 void HealthWindow::Timer1_Timer()
 {
     const TimeSource &time = TimeSource::current();
-    const auto alert =
-        m_rules.check(m_app.settings.EnableHealthHelp, time.now().time(), time.uptimeMs());
+    const bool enabled = m_app.settings.EnableHealthHelp;
+    const auto alert = m_rules.check(enabled, time.now().time(), time.uptimeMs());
+    // Armed before the alert opens, from the moment the rules were applied.
+    const qint64 next = HealthRules::msToNextCheck(enabled, time.now(), time.uptimeMs());
+    if (next >= 0)
+        m_timer1->start(int(next));
+    else
+        m_timer1->stop();
     if (alert)
         Alert(alert->title, alert->message);
 }

@@ -11,6 +11,7 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "platform/ScreenState.h"
 #include "platform/WebPages.h"
 #include "shell/AboutWindow.h"
 #include "shell/ColourDialog.h"
@@ -83,6 +84,7 @@ void Application::load()
         MenuHost *host = m_menuHost.get();
         connect(host, &MenuHost::showHealthWindowRequested, this, [this] { m_health->load(); });
         connect(host, &MenuHost::trayIconAdded, this, &Application::loadAboutWindow);
+        connect(host, &MenuHost::healthAlertsSwitched, this, [this] { m_health->recheck(); });
         connect(host, &MenuHost::fadeOutFinished, this, &Application::finished);
         connect(host, &MenuHost::showAlarmListRequested, this, &Application::showAlarmList);
         connect(host, &MenuHost::showConfigRequested, this, &Application::showConfig);
@@ -115,6 +117,19 @@ void Application::RefreshA()
 {
     m_menuHost.reset(); // its unload removes the tray icon
     load();
+}
+
+void Application::watchScreen(const platform::ScreenState &screen)
+{
+    connect(&screen, &platform::ScreenState::hiddenChanged, m_clock.get(),
+            &ClockWindow::setScreenHidden);
+    m_clock->setScreenHidden(screen.isHidden());
+}
+
+void Application::wallClockJumped()
+{
+    m_clock->wallClockJumped();
+    m_health->recheck();
 }
 
 void Application::QueryUnload()

@@ -20,6 +20,9 @@ class ExitRequests;
 class HealthWindow;
 class MenuHost;
 class QWidget;
+namespace platform {
+class ScreenState;
+}
 
 // Puts the running program together (the start-up sequence), rebuilds it after a settings
 // change, and takes it down on any close request: save, fade out, end.
@@ -57,6 +60,13 @@ public:
     void chooseAlarmSound();
     // The hidden host of the health alerts, for the whole run.
     HealthWindow &healthWindow() const { return *m_health; }
+
+    // The clock follows `screen`: while nobody can see the screen it paints nothing and wakes
+    // only for the alarms.
+    void watchScreen(const platform::ScreenState &screen);
+    // The wall clock jumped (set, or left behind by a sleep): every wait for a wall-clock moment
+    // is measured again, and what came due in the meantime comes now.
+    void wallClockJumped();
 
 signals:
     // The fade-out is over; the event loop is to end.

@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "core/TimeSource.h"
 #include "core/Twips.h"
+#include "core/WallClockTicks.h"
 #include "widgets/ColorOps.h"
 
 #include <QCloseEvent>
@@ -62,7 +63,7 @@ ClockWindow::ClockWindow(AppContext &app, QWidget *parent)
     m_timer1->setSingleShot(true);
     m_timer1->setTimerType(Qt::PreciseTimer);
     connect(m_timer1, &QTimer::timeout, this, &ClockWindow::Timer1_Timer);
-    m_timer1->start(face::msToNextTick(TimeSource::current().now().time()));
+    armTimer1();
     buildFace();
 }
 
@@ -102,13 +103,33 @@ void ClockWindow::Timer1_Timer()
 {
     const QDateTime now = TimeSource::current().now();
     emit tickStarted(now);
-    // The hands move once a second; the tick in between only checks the alarms.
-    const face::Hands hands = face::hands(now.time());
-    if (hands != m_hands) {
-        m_hands = hands;
-        update();
+    if (!m_screenHidden) {
+        const face::Hands hands = face::hands(now.time());
+        if (hands != m_hands) {
+            m_hands = hands;
+            update();
+        }
     }
-    m_timer1->start(face::msToNextTick(TimeSource::current().now().time()));
+    armTimer1();
+}
+
+void ClockWindow::armTimer1()
+{
+    // Seen, the second hand steps with each whole second; unseen, the alarms need the whole minute
+    // only.
+    const auto period = m_screenHidden ? wallclock::Period::Minute : wallclock::Period::Second;
+    m_timer1->start(int(wallclock::msToNext(period, TimeSource::current().now())));
+}
+
+void ClockWindow::setScreenHidden(bool hidden)
+{
+    if (hidden == m_screenHidden)
+        return;
+    m_screenHidden = hidden;
+    if (hidden)
+        armTimer1();
+    else
+        Timer1_Timer();
 }
 
 void ClockWindow::loadBackgroundPicture()
@@ -156,6 +177,10 @@ void ClockWindow::paintEvent(QPaintEvent *)
     // The window may have moved to a screen of another density since the face was drawn.
     if (!qFuzzyCompare(m_face.devicePixelRatio(), devicePixelRatioF()))
         drawStaticFace();
+    // The hands stand still while the screen is hidden; the screen's return may expose the window
+    // before the news of it arrives.
+    if (m_screenHidden)
+        m_hands = face::hands(TimeSource::current().now().time());
     QPainter p(this);
     p.drawImage(0, 0, m_face);
     paintHandsOnto(p);

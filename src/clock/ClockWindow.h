@@ -9,8 +9,10 @@ class AppContext;
 class QTimer;
 
 // The clock window: a 96 x 96 borderless face with tick marks and three hands, one alpha for
-// the whole window, ticking just after each whole and half second. Close requests are refused and
-// handed on as closeRequested(), so that the program can save and fade out.
+// the whole window. It ticks just after each whole second of the wall clock while the screen can
+// be seen, and only just after each whole minute, for the alarm check, while it cannot (a screen
+// saver, a locked session); then it paints nothing. Close requests are refused and handed on as
+// closeRequested(), so that the program can save and fade out.
 class ClockWindow : public QWidget
 {
     Q_OBJECT
@@ -26,8 +28,16 @@ public:
 
     // Face set-up: tick marks and the colours of ticks and hands from the settings.
     void buildFace();
-    // The clock tick: tickStarted() (the alarm check) first, then the hands.
+    // The clock tick: tickStarted() (the alarm check) first, then the hands, unless nobody can see
+    // them; then Timer1 is armed for the next tick.
     void Timer1_Timer();
+    // Whether the screen is hidden from everybody. Hidden, the clock ticks once a minute and
+    // paints nothing; shown again, it ticks at once, so the face is right from the first frame.
+    void setScreenHidden(bool hidden);
+    bool screenHidden() const { return m_screenHidden; }
+    // The wall clock was set or the machine woke from sleep: the tick runs at once (the alarms of
+    // the minutes skipped come now, not at the next tick) and the next is measured again.
+    void wallClockJumped() { Timer1_Timer(); }
     // The picture the face shows; setPicture() redraws the face with another one.
     const QImage &picture() const { return m_picture; }
     void setPicture(const QImage &picture);
@@ -71,6 +81,7 @@ private:
     // The picture, outline and ticks at the window's present device pixel ratio.
     void drawStaticFace();
     void paintHandsOnto(QPainter &painter) const;
+    void armTimer1();
 
     AppContext &m_app;
     QTimer *m_timer1;
@@ -80,6 +91,7 @@ private:
     facepaint::Colours m_colours;
     face::Hands m_hands;
     int m_alpha = 255;
+    bool m_screenHidden = false;
     // A press arms the drag; the drag starts only once the pointer moves with the button held,
     // so a click without moving still reaches the click handler.
     bool m_leftPressed = false;

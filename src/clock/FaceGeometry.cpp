@@ -34,13 +34,6 @@ Hands hands(const QTime &t)
     };
 }
 
-int msToNextTick(const QTime &now)
-{
-    const int intoInterval = now.msec() % kTickIntervalMs;
-    const int delay = kTickLagMs - intoInterval;
-    return delay > 0 ? delay : delay + kTickIntervalMs;
-}
-
 QPointF toPixels(const QPointF &p)
 {
     const double half = kSizePx / 2.0;

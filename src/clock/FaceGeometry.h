@@ -23,15 +23,6 @@ struct Hands
     bool operator==(const Hands &) const = default;
 };
 
-// The clock ticks twice a second, just after each whole and half second of the wall clock, so
-// the second hand steps with the true second. The lag keeps a tick that comes a little early
-// from still reading the second before.
-inline constexpr int kTickIntervalMs = 500;
-inline constexpr int kTickLagMs = 4;
-// Milliseconds from `now` to the next tick: the next half-second boundary plus the lag. Taken
-// afresh at every tick, so the ticks follow the wall clock when it drifts or is set.
-int msToNextTick(const QTime &now);
-
 // Tick mark i (1..12) runs from radius 0.9 to 1 at angle i * 2pi / 12, counter-clockwise from
 // 3 o'clock: mark 12 is at 3 o'clock, mark 3 at 12 o'clock.
 QLineF tickMark(int i);

@@ -1,11 +1,10 @@
 #include "core/AudioDevice.h"
 
+#include "core/SoundLibrary.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <vector>
@@ -21,27 +20,35 @@ enum class State
 State s_state = State::Closed;
 std::vector<AudioDevice::User *> s_users;
 
-bool tryOpenAudio()
+bool tryOpenAudio(const SoundLibrary &sdl)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
 }
 
-bool openOutput()
+bool openOutput(const SoundLibrary &sdl)
 {
     // The program handles SIGINT and SIGTERM itself; SDL must not replace those handlers.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (tryOpenAudio())
+    sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (tryOpenAudio(sdl))
         return true;
     // The dummy driver consumes the audio at the real rate without a sound, so playback still
     // ends when it should.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    return tryOpenAudio();
+    sdl.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return tryOpenAudio(sdl);
+}
+
+// Ends SDL altogether (its audio thread, the sound server's connection) and lets the library go.
+void unloadSoundStack(const SoundLibrary &sdl)
+{
+    sdl.Mix_Quit();
+    sdl.SDL_Quit();
+    SoundLibrary::unload();
 }
 
 } // namespace
@@ -71,14 +78,15 @@ bool AudioDevice::open()
     if (s_state == State::Unavailable)
         return false;
     if (s_state == State::Closed) {
-        if (!openOutput()) {
+        const SoundLibrary *sdl = SoundLibrary::load();
+        if (!sdl || !openOutput(*sdl)) {
+            if (sdl)
+                unloadSoundStack(*sdl);
             s_state = State::Unavailable;
             return false;
         }
-        // Decoders that cannot load are simply not available; WAV needs none. Loaded once: they
-        // stay loaded while the output is closed.
-        static const bool decoders = (Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC), true);
-        Q_UNUSED(decoders);
+        // Decoders that cannot load are simply not available; WAV needs none.
+        sdl->Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC);
         s_state = State::Open;
     }
     restartIdleDelay();
@@ -94,14 +102,14 @@ bool AudioDevice::closeIfIdle()
 {
     if (s_state != State::Open)
         return true;
-    if (Mix_PlayingMusic() || Mix_Playing(-1) > 0)
+    const SoundLibrary &sdl = *SoundLibrary::loaded();
+    if (sdl.Mix_PlayingMusic() || sdl.Mix_Playing(-1) > 0)
         return false;
     // A user may detach itself while it releases.
     for (User *user : std::vector<User *>(s_users))
         user->releaseAudio();
-    Mix_CloseAudio();
-    // Ends the audio thread and the sound server's connection with it.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.Mix_CloseAudio();
+    unloadSoundStack(sdl);
     s_state = State::Closed;
     return true;
 }

@@ -3,10 +3,11 @@
 // The process's one audio output, shared by the sound channel (the alarm sound, on the mixer's
 // music stream) and the sound effects (on the mixer's channels). Only this class opens it.
 //
-// The output is open only while it is used: open() opens it, and it closes again once nothing
-// has played for kIdleCloseMs. An open output costs an audio thread that mixes silence and, on a
-// desktop with a sound server, a stream that keeps the sound card awake. The delay keeps a sound
-// that is restarted every half second (the alert's loop) from reopening it each time.
+// The output is open only while it is used: open() loads the sound stack (SoundLibrary) and opens
+// it, and it closes again, letting the stack go, once nothing has played for kIdleCloseMs. An
+// open output costs an audio thread that mixes silence, the stack's memory and, on a desktop with
+// a sound server, a stream that keeps the sound card awake. The delay keeps a sound that is
+// restarted every half second (the alert's loop) from reopening it each time.
 class AudioDevice
 {
 public:
@@ -25,8 +26,8 @@ public:
     };
 
     // Opens the output unless it is open, and starts the idle delay afresh. When no real device
-    // can be opened, SDL's silent "dummy" driver takes its place from then on. False when
-    // neither works.
+    // can be opened, SDL's silent "dummy" driver takes its place. False when neither works, or
+    // the sound stack cannot be loaded; the output then stays unavailable for the run.
     static bool open();
     static bool isOpen();
     // Starts the idle delay afresh: the output was just used (a sound stopped, say).

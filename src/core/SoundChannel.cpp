@@ -1,12 +1,10 @@
 #include "core/SoundChannel.h"
 
 #include "core/AudioDevice.h"
+#include "core/SoundLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,7 +37,7 @@ bool ensureAudio()
 {
     if (!AudioDevice::open())
         return false;
-    Mix_HookMusicFinished(onMusicFinished);
+    SoundLibrary::api().Mix_HookMusicFinished(onMusicFinished);
     return true;
 }
 
@@ -101,12 +99,12 @@ struct SoundChannel::Impl final : AudioDevice::User
             return false;
         }
         std::rewind(stream);
-        SDL_RWops *source = SDL_RWFromFP(stream, SDL_TRUE);
+        SDL_RWops *source = SoundLibrary::api().SDL_RWFromFP(stream, SDL_TRUE);
         if (!source) {
             std::fclose(stream);
             return false;
         }
-        music = Mix_LoadMUSType_RW(source, format, SDL_TRUE);
+        music = SoundLibrary::api().Mix_LoadMUSType_RW(source, format, SDL_TRUE);
         if (!music)
             return false;
         AudioDevice::attach(this);
@@ -118,10 +116,10 @@ struct SoundChannel::Impl final : AudioDevice::User
         if (!music)
             return;
         if (s_musicOwner == owner) {
-            Mix_HaltMusic();
+            SoundLibrary::api().Mix_HaltMusic();
             s_musicOwner = nullptr;
         }
-        Mix_FreeMusic(music);
+        SoundLibrary::api().Mix_FreeMusic(music);
         music = nullptr;
         AudioDevice::detach(this);
     }
@@ -171,7 +169,7 @@ bool SoundChannel::open(const QString &file)
         close();
         return false;
     }
-    const double seconds = Mix_MusicDuration(d->music);
+    const double seconds = SoundLibrary::api().Mix_MusicDuration(d->music);
     d->durationMs = seconds >= 0 ? qint64(seconds * 1000.0 + 0.5) : -1;
     return true;
 }
@@ -190,7 +188,7 @@ void SoundChannel::play()
     s_musicEndedAt.store(-1);
     // Mix_PlayMusic halts whatever plays and starts this music from its beginning. The file can
     // have gone since it was opened; the channel then stays silent at position 0.
-    if (!d->decode() || Mix_PlayMusic(d->music, 0) != 0) {
+    if (!d->decode() || SoundLibrary::api().Mix_PlayMusic(d->music, 0) != 0) {
         d->playing = false;
         d->frozenPos = 0;
         return;
@@ -208,14 +206,14 @@ void SoundChannel::stop()
         return;
     d->frozenPos = position();
     d->playing = false;
-    Mix_HaltMusic();
+    SoundLibrary::api().Mix_HaltMusic();
     s_musicOwner = nullptr;
     AudioDevice::restartIdleDelay();
 }
 
 bool SoundChannel::isPlaying() const
 {
-    return d->music && d->playing && s_musicOwner == this && Mix_PlayingMusic();
+    return d->music && d->playing && s_musicOwner == this && SoundLibrary::api().Mix_PlayingMusic();
 }
 
 qint64 SoundChannel::position() const
@@ -224,7 +222,7 @@ qint64 SoundChannel::position() const
         return 0;
     if (!d->playing)
         return d->frozenPos;
-    if (Mix_PlayingMusic())
+    if (SoundLibrary::api().Mix_PlayingMusic())
         return d->runningPosition();
 
     // The music has come to its end. Its length is the final position when the decoder knows

@@ -198,6 +198,7 @@ void MenuHost::suretoshow_Click()
     m_app.settings.EnableHealthHelp = !m_app.settings.EnableHealthHelp;
     item("suretoshow")->setChecked(m_app.settings.EnableHealthHelp);
     SaveSettings(m_app);
+    emit healthAlertsSwitched();
 }
 
 void MenuHost::autor_Click(bool checked)

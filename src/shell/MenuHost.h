@@ -54,6 +54,8 @@ signals:
     // shown, and the tray icon has been added (the About window, whose icon it is, is to load).
     void showHealthWindowRequested();
     void trayIconAdded();
+    // The health alerts were switched on or off (and the setting saved).
+    void healthAlertsSwitched();
 
     // The fade-out is over: the program is to end now.
     void fadeOutFinished();

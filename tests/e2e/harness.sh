@@ -280,6 +280,9 @@ e2e_start_desktop()
     # listens there, a client finds no bus, and libdbus never autolaunches one for the display
     # (dbus-launch --autolaunch, which would outlive the test).
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    # No system bus: the program would find the caller's login session there and stop painting
+    # whenever the caller's screen locks.
+    export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_TMP/no-system-bus
     _e2e_mute_sound
 
     # Each service runs in a session of its own, so a Ctrl-C at the terminal reaches only the

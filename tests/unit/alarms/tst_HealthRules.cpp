@@ -2,8 +2,8 @@
 
 #include <QtTest>
 
-// The night rule and the uptime rule, run over stretches of time as the 2-second health timer
-// would run them.
+// The night rule and the uptime rule, run over stretches of time: woken only at the moments the
+// rules name as due, they give the very alerts that a check every two seconds gives.
 class tst_HealthRules : public QObject
 {
     Q_OBJECT
@@ -11,6 +11,8 @@ class tst_HealthRules : public QObject
 private slots:
     void alertsOverTime_data();
     void alertsOverTime();
+    void nextCheck_data();
+    void nextCheck();
 };
 
 namespace {
@@ -21,7 +23,7 @@ constexpr qint64 Minute = 60 * 1000;
 void tst_HealthRules::alertsOverTime_data()
 {
     QTest::addColumn<QTime>("start");
-    QTest::addColumn<int>("hours");       // how long the timer runs (the end itself not)
+    QTest::addColumn<int>("hours");       // how long the rules run (the end itself not)
     QTest::addColumn<qint64>("uptimeMs"); // at the start
     // Whether the uptime grows with the clock, as it does; held still, the night rule shows alone.
     QTest::addColumn<bool>("grows");
@@ -50,7 +52,7 @@ void tst_HealthRules::alertsOverTime_data()
         << QStringList{"14:01:00", uptime(3)};
     QTest::newRow("uptime 3:00: one alert at once, then one per clock hour")
         << QTime(14, 30) << 2 << 3 * Hour << true << true
-        << QStringList{"14:30:02", uptime(3), "15:00:00", uptime(3), "16:00:00", uptime(4)};
+        << QStringList{"14:30:00", uptime(3), "15:00:00", uptime(3), "16:00:00", uptime(4)};
     QTest::newRow(
         "21:30 start just after boot: from three hours up, the uptime alert takes the hour")
         << QTime(21, 30) << 10 << qint64(0) << true << true
@@ -59,7 +61,7 @@ void tst_HealthRules::alertsOverTime_data()
                        "05:00:00", uptime(7), "06:00:00", uptime(8), "07:00:00", uptime(9)};
     QTest::newRow("uptime reached in a night hour already alerted: nothing more that hour")
         << QTime(23, 0) << 1 << 2 * Hour + 50 * Minute << true << true
-        << QStringList{"23:00:02", night(23)};
+        << QStringList{"23:00:00", night(23)};
 }
 
 void tst_HealthRules::alertsOverTime()
@@ -70,20 +72,70 @@ void tst_HealthRules::alertsOverTime()
     QFETCH(bool, grows);
     QFETCH(bool, enabled);
     QFETCH(QStringList, alerts);
+    const QDateTime begin(QDate(2026, 1, 5), start, Qt::UTC);
+    const QDateTime end = begin.addSecs(hours * 3600);
 
-    HealthRules rules;
+    // Every two seconds from the start on.
+    HealthRules polled;
     QStringList given;
-    QTime now = start;
-    for (int tick = 1; tick < hours * 1800; ++tick) {
-        now = now.addSecs(2);
-        if (grows)
-            uptimeMs += 2000;
-        if (const auto alert = rules.check(enabled, now, uptimeMs)) {
+    for (QDateTime now = begin; now < end; now = now.addSecs(2)) {
+        const qint64 uptime = uptimeMs + (grows ? begin.msecsTo(now) : 0);
+        if (const auto alert = polled.check(enabled, now.time(), uptime)) {
             QCOMPARE(alert->title, QStringLiteral("该休息了~"));
             given << now.toString(QStringLiteral("HH:mm:ss")) << alert->message;
         }
     }
     QCOMPARE(given, alerts);
+
+    // At the start, then only at each moment msToNextCheck names.
+    HealthRules woken;
+    given.clear();
+    int wakes = 0;
+    for (QDateTime now = begin; now < end; ++wakes) {
+        const qint64 uptime = uptimeMs + (grows ? begin.msecsTo(now) : 0);
+        if (const auto alert = woken.check(enabled, now.time(), uptime))
+            given << now.toString(QStringLiteral("HH:mm:ss")) << alert->message;
+        const qint64 wait = HealthRules::msToNextCheck(enabled, now, uptime);
+        if (wait < 0)
+            break;
+        QVERIFY(wait > 0);
+        now = now.addMSecs(wait);
+    }
+    QCOMPARE(given, alerts);
+    QVERIFY2(wakes <= hours + 2, qPrintable(QStringLiteral("%1 wakes").arg(wakes)));
+}
+
+// The wait for the next moment that can bring an alert.
+void tst_HealthRules::nextCheck_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<qint64>("uptimeMs");
+    QTest::addColumn<qint64>("wait"); // -1: none
+
+    QTest::newRow("off: nothing is due") << false << QTime(22, 59) << 5 * Hour << qint64(-1);
+    QTest::newRow("the next hour") << true << QTime(22, 59, 58) << 5 * Hour << qint64(2004);
+    QTest::newRow("a check on the hour waits for the next")
+        << true << QTime(23, 0, 0, 4) << 5 * Hour << qint64(Hour);
+    QTest::newRow("the uptime limit before the next hour")
+        << true << QTime(14, 0, 30) << 2 * Hour + 59 * Minute << qint64(Minute + 4);
+    QTest::newRow("the next hour before the uptime limit")
+        << true << QTime(14, 50) << 2 * Hour + 30 * Minute << qint64(10 * Minute + 4);
+    QTest::newRow("the uptime limit reached: hours only")
+        << true << QTime(14, 30) << 3 * Hour << qint64(30 * Minute + 4);
+    QTest::newRow("after the clock was set back into the hour before")
+        << true << QTime(0, 59, 30) << 4 * Hour << qint64(30 * 1000 + 4);
+}
+
+void tst_HealthRules::nextCheck()
+{
+    QFETCH(bool, enabled);
+    QFETCH(QTime, now);
+    QFETCH(qint64, uptimeMs);
+    QFETCH(qint64, wait);
+    QCOMPARE(
+        HealthRules::msToNextCheck(enabled, QDateTime(QDate(2026, 1, 5), now, Qt::UTC), uptimeMs),
+        wait);
 }
 
 QTEST_GUILESS_MAIN(tst_HealthRules)

@@ -91,33 +91,40 @@ void tst_HealthWindow::timerAppliesTheRulesWithThePresentSetting()
     QCOMPARE(health.objectName(), QStringLiteral("frmHhlp"));
     QVERIFY(!health.timer()->isActive());
     health.load();
-    QCOMPARE(health.timer()->interval(), 2000);
+    // The rules apply a moment after start-up, then only at the moments that can bring an alert.
     QVERIFY(health.timer()->isActive());
+    QVERIFY(health.timer()->isSingleShot());
+    QCOMPARE(health.timer()->interval(), HealthWindow::kFirstCheckMs);
     QVERIFY(!health.isVisible()); // never seen
 
     health.Timer1_Timer();
     QVERIFY(health.openAlerts().isEmpty());
-    m_time->advanceSeconds(2); // 23:00:00
+    QCOMPARE(health.timer()->interval(), 2004); // 23:00:00.004
+    m_time->set(m_time->now().addMSecs(health.timer()->interval()));
     health.Timer1_Timer();
     QCOMPARE(health.openAlerts().size(), 1);
     AlertWindow *alert = health.openAlerts().first();
     QCOMPARE(alert->title()->Caption(), QStringLiteral("该休息了~"));
     QCOMPARE(alert->message(),
              QStringLiteral("现在是23点了,您该休息了,不要影响明天的学习或工作哦!"));
+    QCOMPARE(health.timer()->interval(), 3600 * 1000); // the next hour
     m_time->advanceSeconds(2);
     health.Timer1_Timer();
     QCOMPARE(health.openAlerts().size(), 1); // once in the hour
 
-    // Switched off, the next hour passes without an alert; switched on again, it comes.
+    // Switched off, the timer rests and the next hour passes without an alert; switched on again,
+    // the rules apply at once.
     m_app->settings.EnableHealthHelp = false;
     m_time->setTime(QTime(0, 0, 0));
     health.Timer1_Timer();
     QCOMPARE(health.openAlerts().size(), 1);
+    QVERIFY(!health.timer()->isActive());
     m_app->settings.EnableHealthHelp = true;
-    health.Timer1_Timer();
-    QCOMPARE(health.openAlerts().size(), 2);
+    health.recheck();
+    QTRY_COMPARE(health.openAlerts().size(), 2);
     QCOMPARE(health.openAlerts().last()->message(),
              QStringLiteral("现在是0点了,您该休息了,不要影响明天的学习或工作哦!"));
+    QVERIFY(health.timer()->isActive());
 }
 
 void tst_HealthWindow::alertOpensItsOwnSilentWindow()

@@ -9,7 +9,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QtMath>
 
 #include <sys/resource.h>
@@ -34,9 +36,8 @@ private slots:
     void picture();
 
     void drawnHandsAtThreeOClock();
-    void ticksFollowTheWallClock_data();
-    void ticksFollowTheWallClock();
     void repaintsOnlyWhenAHandMoves();
+    void hiddenScreenStopsThePaintsButNotTheAlarmCheck();
     void colouredHandsAndTicks();
     void staticFaceAtDeviceRatio_data();
     void staticFaceAtDeviceRatio();
@@ -262,30 +263,6 @@ void TestClockFace::drawnHandsAtThreeOClock()
     QCOMPARE(img.pixel(0, 50), white);        // the outline
 }
 
-// The next tick is due just after the next whole or half second, whatever the previous tick
-// was: after a jump of the clock, forward or back, the next tick is in step again.
-void TestClockFace::ticksFollowTheWallClock_data()
-{
-    QTest::addColumn<QTime>("now");
-    QTest::addColumn<int>("delay");
-    QTest::newRow("on the second") << QTime(10, 0, 0, 0) << 4;
-    QTest::newRow("a tick on time") << QTime(10, 0, 0, 4) << 500;
-    QTest::newRow("a tick late") << QTime(10, 0, 0, 30) << 474;
-    QTest::newRow("just before the half") << QTime(10, 0, 0, 499) << 5;
-    QTest::newRow("a tick early by 1 ms") << QTime(10, 0, 0, 503) << 1;
-    QTest::newRow("after a jump forward to .260") << QTime(10, 7, 31, 260) << 244;
-    QTest::newRow("after a jump back to .990") << QTime(9, 59, 2, 990) << 14;
-}
-
-void TestClockFace::ticksFollowTheWallClock()
-{
-    QFETCH(QTime, now);
-    QFETCH(int, delay);
-    QCOMPARE(face::msToNextTick(now), delay);
-    // The tick then falls just after a half-second boundary.
-    QCOMPARE((now.msecsSinceStartOfDay() + delay) % 500, face::kTickLagMs);
-}
-
 void TestClockFace::repaintsOnlyWhenAHandMoves()
 {
     struct PaintCounter : QObject
@@ -305,13 +282,59 @@ void TestClockFace::repaintsOnlyWhenAHandMoves()
     QCoreApplication::processEvents();
     clock.installEventFilter(&counter);
 
-    m_time->setTime(QTime(12, 0, 0, 504)); // the half-second tick: the hands stand still
+    m_time->setTime(QTime(12, 0, 0, 504)); // a wake within the same second: nothing moves
     clock.Timer1_Timer();
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 0);
 
     m_time->setTime(QTime(12, 0, 1, 4)); // the next second: the second hand steps
     clock.Timer1_Timer();
+    QTRY_VERIFY(counter.paints > 0);
+}
+
+// Hidden (a screen saver, a locked session), the clock wakes once a minute for the alarm check
+// and paints nothing; shown again, it shows the present time at once and steps every second.
+void TestClockFace::hiddenScreenStopsThePaintsButNotTheAlarmCheck()
+{
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    m_time->setTime(QTime(12, 0, 10, 4));
+    ClockWindow clock(*m_app);
+    QTimer *timer1 = clock.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer1);
+    clock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock));
+    clock.Timer1_Timer();
+    QCOMPARE(timer1->interval(), 1000);
+    QCoreApplication::processEvents();
+    clock.installEventFilter(&counter);
+    QSignalSpy ticks(&clock, &ClockWindow::tickStarted);
+
+    clock.setScreenHidden(true);
+    QVERIFY(clock.screenHidden());
+    QCOMPARE(timer1->interval(), 50000); // to 12:01:00.004
+    QVERIFY(timer1->isActive());
+    const face::Hands before = clock.hands();
+    m_time->setTime(QTime(12, 1, 0, 4));
+    clock.Timer1_Timer();
+    QCOMPARE(ticks.size(), 1); // the alarms are checked
+    QCOMPARE(ticks.first().first().toDateTime().time(), QTime(12, 1, 0, 4));
+    QCOMPARE(timer1->interval(), 60000);
+    QCOMPARE(clock.hands(), before);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+
+    m_time->setTime(QTime(12, 1, 7, 500));
+    clock.setScreenHidden(false);
+    QCOMPARE(clock.hands(), face::hands(QTime(12, 1, 7)));
+    QCOMPARE(timer1->interval(), 504);
     QTRY_VERIFY(counter.paints > 0);
 }
 

@@ -329,14 +329,23 @@ static int threadCount()
                    .size());
 }
 
+// Whether the sound stack's library is mapped into this process.
+static bool soundStackLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2_mixer");
+}
+
 void tst_SoundChannel::outputOpenOnlyAroundPlay()
 {
     AudioDevice::closeIfIdle(); // whatever an earlier test left open
     QVERIFY(!AudioDevice::isOpen());
+    QVERIFY(!soundStackLoaded());
     const int closedThreads = threadCount();
 
     SoundChannel channel;
     QVERIFY(channel.open(m_short));
+    QVERIFY(soundStackLoaded()); // the file was checked by decoding it
     channel.play();
     QVERIFY(AudioDevice::isOpen());
     QVERIFY(threadCount() > closedThreads);
@@ -348,6 +357,7 @@ void tst_SoundChannel::outputOpenOnlyAroundPlay()
     // sound and its position, and plays again from the beginning.
     QVERIFY(AudioDevice::closeIfIdle());
     QVERIFY(!AudioDevice::isOpen());
+    QVERIFY(!soundStackLoaded());
     QCOMPARE(threadCount(), closedThreads);
     QVERIFY(channel.isOpen());
     QCOMPARE(channel.position(), end);

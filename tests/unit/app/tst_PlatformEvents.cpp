@@ -1,0 +1,135 @@
+#include "FakeTimeSource.h"
+#include "TempHome.h"
+#include "WavFixture.h"
+#include "alarms/AlertWindow.h"
+#include "alarms/HealthWindow.h"
+#include "app/Application.h"
+#include "clock/ClockWindow.h"
+#include "clock/FaceGeometry.h"
+#include "core/AppContext.h"
+#include "core/SettingsStore.h"
+#include "platform/ScreenState.h"
+#include "shell/MenuHost.h"
+#include "shell/PopupMenu.h"
+#include "widgets/XPContainer.h"
+
+#include <QTest>
+#include <QTimer>
+
+using platform::ScreenState;
+
+// What the program does with the platform's news: the screen hidden by a screen saver or a lock
+// and shown again, the wall clock jumping, the health alerts switched in the menu.
+class TestPlatformEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void alarmRingsWhileTheScreenIsHidden();
+    void wallClockJumpBringsWhatCameDueAtOnce();
+    void switchingHealthAlertsOnAppliesTheRulesAtOnce();
+
+private:
+    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SettingsStore> m_store;
+    std::unique_ptr<AppContext> m_app;
+    QString m_wav;
+};
+
+void TestPlatformEvents::init()
+{
+    m_home = std::make_unique<TempHome>();
+    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
+    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    m_wav = m_home->path() + QLatin1String("/sounds/alarm.wav");
+    QVERIFY(writeFile(m_wav, wavBytes(300)));
+    m_store->write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
+    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+}
+
+void TestPlatformEvents::cleanup()
+{
+    m_app.reset();
+    m_store.reset();
+    m_home.reset();
+}
+
+void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
+{
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 30)));
+    ScreenState screen;
+    Application app(*m_app);
+    app.watchScreen(screen);
+    app.load();
+    ClockWindow &clock = app.clock();
+    QTimer *timer1 = clock.findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(!clock.screenHidden());
+
+    screen.setHiding(ScreenState::XScreenSaver, true);
+    QVERIFY(clock.screenHidden());
+    QCOMPARE(timer1->interval(), 30004);              // the next whole minute, for the alarms
+    screen.setHiding(ScreenState::SessionLock, true); // locked under the saver
+
+    time.setTime(QTime(7, 5, 0, 4));
+    clock.Timer1_Timer();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
+    QVERIFY(alert->loopTimer()->isActive());
+    QVERIFY(m_app->sound.isPlaying());
+    QCOMPARE(timer1->interval(), 60000);
+
+    // The saver ends, the session is still locked; then it is unlocked.
+    time.setTime(QTime(7, 5, 12, 300));
+    screen.setHiding(ScreenState::XScreenSaver, false);
+    QVERIFY(clock.screenHidden());
+    screen.setHiding(ScreenState::SessionLock, false);
+    QVERIFY(!clock.screenHidden());
+    QCOMPARE(clock.hands(), face::hands(QTime(7, 5, 12)));
+    QCOMPARE(timer1->interval(), 704);
+}
+
+// An alarm whose minute the jump skipped comes at once, not at the next tick; the health rules
+// are applied again.
+void TestPlatformEvents::wallClockJumpBringsWhatCameDueAtOnce()
+{
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 0, 0, 500)));
+    Application app(*m_app);
+    app.load();
+    QTimer *health = app.healthWindow().timer();
+    QCOMPARE(health->interval(), HealthWindow::kFirstCheckMs);
+    QVERIFY(!app.alarmAlert());
+
+    time.setTime(QTime(7, 6, 30, 250));
+    app.wallClockJumped();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
+    QCOMPARE(app.clock().hands(), face::hands(QTime(7, 6, 30)));
+    QVERIFY(health->isActive());
+    QCOMPARE(health->interval(), 0);
+}
+
+void TestPlatformEvents::switchingHealthAlertsOnAppliesTheRulesAtOnce()
+{
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(23, 30)));
+    m_store->write(QStringLiteral("Settings"), QStringLiteral("EnableHealthHelp"),
+                   QStringLiteral("False"));
+    Application app(*m_app);
+    app.load();
+    HealthWindow &health = app.healthWindow();
+    QTRY_VERIFY(!health.timer()->isActive()); // off: nothing is due
+    QVERIFY(health.openAlerts().isEmpty());
+
+    app.menuHost()->menu().item(QStringLiteral("suretoshow"))->trigger();
+    QVERIFY(m_app->settings.EnableHealthHelp);
+    QTRY_COMPARE(health.openAlerts().size(), 1);
+    QCOMPARE(health.openAlerts().first()->message(),
+             QStringLiteral("现在是23点了,您该休息了,不要影响明天的学习或工作哦!"));
+}
+
+QTEST_MAIN(TestPlatformEvents)
+#include "tst_PlatformEvents.moc"
