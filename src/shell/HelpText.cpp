@@ -1,9 +1,9 @@
 #include "shell/HelpText.h"
 
 #include "core/RegularFile.h"
+#include "core/TextDecoding.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -55,15 +55,7 @@ QString builtIn()
 
 QString fromFileBytes(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder gb18030("GB18030");
-        decoded = gb18030.isValid() ? gb18030.decode(bytes) : QString::fromLatin1(bytes);
-    }
-    // A byte order mark is not part of the first line.
-    if (decoded.startsWith(QChar(0xFEFF)))
-        decoded.remove(0, 1);
+    const QString decoded = textdecoding::decode(bytes);
 
     QString text;
     text.reserve(decoded.size() + decoded.size() / 16);

@@ -9,9 +9,9 @@ namespace helptext {
 // The built-in help, 34 lines, each ended by CR LF.
 QString builtIn();
 
-// A help.txt's bytes as the help window shows them: read as UTF-8 when they are valid UTF-8,
-// else as GB18030, split into lines at CR LF, LF or CR, and every line preceded by CR LF. Empty
-// when the file holds no line at all.
+// A help.txt's bytes as the help window shows them: decoded as text files people write are
+// (core/TextDecoding.h: a byte order mark, else UTF-8 when valid, else GB18030), split into lines
+// at CR LF, LF or CR, and every line preceded by CR LF. Empty when the file holds no line at all.
 QString fromFileBytes(const QByteArray &bytes);
 
 // No more of a help.txt than this is read and shown: far more than anyone reads in a help window,
