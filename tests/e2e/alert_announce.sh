@@ -16,8 +16,9 @@ e2e_start_desktop
 
 events=$E2E_TMP/a11y-events.txt
 # Debian's own Python, which the AT-SPI bindings are installed for.
-/usr/bin/python3 "$(dirname "$0")/a11y_events.py" 60 object:state-changed:showing window:create \
-    window:activate >"$events" 2>"$E2E_TMP/a11y-events.log" &
+/usr/bin/python3 "$(dirname "$0")/desktop_probe.py" a11y-events tolvane \
+    object:state-changed:showing window:create window:activate \
+    >"$events" 2>"$E2E_TMP/a11y-events.log" &
 e2e_wait_until 15 grep -qx listening "$events" ||
     e2e_fail "the listener did not register: $(cat "$E2E_TMP/a11y-events.log")"
 
@@ -36,11 +37,11 @@ night='现在是23点了,您该休息了,不要影响明天的学习或工作哦
 # a description that matches.
 heard()
 {
-    local event detail app role name description
-    while IFS=$'\t' read -r event detail app role name description; do
+    local event detail name role description
+    while IFS=$'\t' read -r event detail name role _ _ description; do
         [[ $event =~ ^(object:state-changed:showing|window:create|window:activate)$ ]] || continue
         [[ $event != object:state-changed:showing || $detail == 1 ]] || continue
-        [[ $app == tolvane && $role =~ ^(alert|dialog)$ ]] || continue
+        [[ $role =~ ^(alert|dialog)$ ]] || continue
         [[ $name == "$1" && $description =~ $2 ]] && return 0
     done <"$events"
     return 1
@@ -57,4 +58,4 @@ fi
 e2e_wait_until $((started + 20 - SECONDS)) heard '该休息了~' "$health" ||
     e2e_fail "no health alert was announced; heard: $(cat "$events")"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"
-e2e_log "both alerts announced: $(grep -c tolvane "$events") events of the program heard"
+e2e_log "both alerts announced: $(($(wc -l <"$events") - 1)) events of the program heard"

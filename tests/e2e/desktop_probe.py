@@ -10,9 +10,10 @@
   desktop_probe.py a11y-events APPLICATION EVENT...
       Listens on the accessibility bus, as a screen reader does, to the given events (e.g.
       object:state-changed:focused) of the application with that name, and prints one line
-      an event, flushed at once: the event type, detail1, then the source's name, role and
-      whether it is checkable and checked, tab-separated, e.g.
-      "object:state-changed:focused\t1\t置顶          \tcheck menu item\tcheckable\tchecked".
+      an event, flushed at once: the event type, detail1, then what a screen reader would read
+      of the source at that moment, its name, role, whether it is checkable and checked, and
+      its description, tab-separated, e.g.
+      "object:state-changed:focused\t1\t置顶          \tcheck box\tcheckable\tchecked\t".
       It prints "listening" once its listeners are registered, and runs until it is ended.
 """
 
@@ -50,14 +51,17 @@ def a11y_events(application, events):
     def describe(event):
         source = event.source
         try:
-            if source.get_application().get_name() != application:
+            owner = source.get_application()
+            if owner is None or owner.get_name() != application:
                 return None
             states = source.get_state_set()
-            return "\t".join([
+            fields = [
                 event.type, str(event.detail1), source.get_name(), source.get_role_name(),
                 "checkable" if states.contains(Atspi.StateType.CHECKABLE) else "-",
                 "checked" if states.contains(Atspi.StateType.CHECKED) else "-",
-            ])
+                source.get_description(),
+            ]
+            return "\t".join((f or "").replace("\t", " ").replace("\n", " ") for f in fields)
         except GLib.Error:
             return None  # the object went away before it could be read
 
