@@ -33,7 +33,7 @@ const QString kRowImage = QStringLiteral("wwwwwww");
 class OutlineShape : public QWidget
 {
 public:
-    OutlineShape(OleColor colour, QWidget *parent) : QWidget(parent), m_colour(colour)
+    OutlineShape(OleColor color, QWidget *parent) : QWidget(parent), m_color(color)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -42,12 +42,12 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.setPen(ColorOps::toQColor(m_colour));
+        p.setPen(ColorOps::toQColor(m_color));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
 private:
-    OleColor m_colour;
+    OleColor m_color;
 };
 
 // A button with its icon at the left.

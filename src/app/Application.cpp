@@ -14,7 +14,7 @@
 #include "platform/ScreenState.h"
 #include "platform/WebPages.h"
 #include "shell/AboutWindow.h"
-#include "shell/ColourDialog.h"
+#include "shell/ColorDialog.h"
 #include "shell/ConfigDialog.h"
 #include "shell/HelpWindow.h"
 #include "shell/MenuHost.h"
@@ -66,7 +66,7 @@ Application::~Application()
     // The program's end discards the list window without its close handler: nothing is saved.
     delete m_alarmList;
     delete m_config;
-    delete m_colours;
+    delete m_colors;
     delete m_help;
     delete m_about;
     m_app.clockPosition = nullptr;
@@ -88,7 +88,7 @@ void Application::load()
         connect(host, &MenuHost::fadeOutFinished, this, &Application::finished);
         connect(host, &MenuHost::showAlarmListRequested, this, &Application::showAlarmList);
         connect(host, &MenuHost::showConfigRequested, this, &Application::showConfig);
-        connect(host, &MenuHost::showColoursRequested, this, &Application::showColours);
+        connect(host, &MenuHost::showColorsRequested, this, &Application::showColors);
         connect(host, &MenuHost::showHelpRequested, this, &Application::showHelp);
         connect(host, &MenuHost::showAboutRequested, this, &Application::showAbout);
         connect(host, &MenuHost::browsePictureRequested, this, &Application::browsePicture);
@@ -214,11 +214,11 @@ void Application::browsePicture()
     showConfig()->isButton3_Click();
 }
 
-void Application::showColours()
+void Application::showColors()
 {
-    if (!m_colours)
-        m_colours = new ColourDialog(m_app, *m_clock);
-    showWindow(m_colours);
+    if (!m_colors)
+        m_colors = new ColorDialog(m_app, *m_clock);
+    showWindow(m_colors);
 }
 
 void Application::showHelp()

@@ -13,7 +13,7 @@ class AlarmScheduler;
 class AlertWindow;
 class AppContext;
 class ClockWindow;
-class ColourDialog;
+class ColorDialog;
 class ConfigDialog;
 class HelpWindow;
 class ExitRequests;
@@ -52,7 +52,7 @@ public:
 
     // The windows the menu and the alarm list open, each brought back when it is open already.
     ConfigDialog *showConfig();
-    void showColours();
+    void showColors();
     void showHelp();
     void showAbout();
     // The clock settings dialog's picture browse, and its sound browse ("选择声音").
@@ -95,7 +95,7 @@ private:
     // Each deletes itself when closed.
     QPointer<AlarmListWindow> m_alarmList;
     QPointer<ConfigDialog> m_config;
-    QPointer<ColourDialog> m_colours;
+    QPointer<ColorDialog> m_colors;
     QPointer<HelpWindow> m_help;
     QPointer<AboutWindow> m_about;
     // Declared after the clock: its alert windows go before the clock they were placed with.

@@ -87,15 +87,15 @@ void ClockWindow::buildFace()
 {
     const AppSettings &s = m_app.settings;
     const QPalette &pal = palette();
-    auto colour = [&pal](qint32 stored) { return ColorOps::toQColor(OleColor(stored), pal); };
-    m_colours = {colour(s.Ks), colour(s.Hline), colour(s.Mline), colour(s.Sline)};
+    auto color = [&pal](qint32 stored) { return ColorOps::toQColor(OleColor(stored), pal); };
+    m_colors = {color(s.Ks), color(s.Hline), color(s.Mline), color(s.Sline)};
     drawStaticFace();
     update();
 }
 
 void ClockWindow::drawStaticFace()
 {
-    m_face = facepaint::staticFace(m_picture, palette().color(QPalette::Window), m_colours.ticks,
+    m_face = facepaint::staticFace(m_picture, palette().color(QPalette::Window), m_colors.ticks,
                                    devicePixelRatioF());
 }
 
@@ -169,7 +169,7 @@ QImage ClockWindow::renderFace() const
 
 void ClockWindow::paintHandsOnto(QPainter &painter) const
 {
-    facepaint::paintHands(painter, m_hands, m_colours);
+    facepaint::paintHands(painter, m_hands, m_colors);
 }
 
 void ClockWindow::paintEvent(QPaintEvent *)

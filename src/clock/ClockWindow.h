@@ -88,7 +88,7 @@ private:
     QWidget *m_label;
     QImage m_picture;
     QImage m_face;
-    facepaint::Colours m_colours;
+    facepaint::Colors m_colors;
     face::Hands m_hands;
     int m_alpha = 255;
     bool m_screenHidden = false;

@@ -36,9 +36,9 @@ QImage readPicture(const QString &path)
 }
 
 namespace {
-void drawLine(QPainter &p, const QLineF &faceLine, const QColor &colour, qreal width)
+void drawLine(QPainter &p, const QLineF &faceLine, const QColor &color, qreal width)
 {
-    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(face::toPixels(faceLine));
 }
 } // namespace
@@ -64,12 +64,12 @@ QImage staticFace(const QImage &picture, const QColor &background, const QColor 
     return image;
 }
 
-void paintHands(QPainter &p, const face::Hands &hands, const Colours &colours)
+void paintHands(QPainter &p, const face::Hands &hands, const Colors &colors)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    drawLine(p, hands.hour, colours.hour, 3);
-    drawLine(p, hands.minute, colours.minute, 2);
-    drawLine(p, hands.second, colours.second, 1);
+    drawLine(p, hands.hour, colors.hour, 3);
+    drawLine(p, hands.minute, colors.minute, 2);
+    drawLine(p, hands.second, colors.second, 1);
 }
 
 } // namespace facepaint

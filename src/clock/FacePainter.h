@@ -11,7 +11,7 @@ class QPainter;
 // image; each tick only the hands are drawn over it.
 namespace facepaint {
 
-struct Colours
+struct Colors
 {
     QColor ticks;
     QColor hour;
@@ -34,6 +34,6 @@ QImage readPicture(const QString &path);
 QImage staticFace(const QImage &picture, const QColor &background, const QColor &ticks,
                   qreal devicePixelRatio = 1);
 
-void paintHands(QPainter &painter, const face::Hands &hands, const Colours &colours);
+void paintHands(QPainter &painter, const face::Hands &hands, const Colors &colors);
 
 } // namespace facepaint

@@ -58,7 +58,7 @@ void MenuHost::connectItems()
     onClick("autor", &MenuHost::autor_Click);
     onClick("m_alarm", &MenuHost::showAlarmListRequested);
     onClick("set", &MenuHost::showConfigRequested);
-    onClick("cclr", &MenuHost::showColoursRequested);
+    onClick("cclr", &MenuHost::showColorsRequested);
     onClick("hhhhh", &MenuHost::showHelpRequested);
     onClick("abb", &MenuHost::showAboutRequested);
     onClick("flist(0)", &MenuHost::browsePictureRequested);

@@ -62,7 +62,7 @@ signals:
 
     void showAlarmListRequested();
     void showConfigRequested();
-    void showColoursRequested();
+    void showColorsRequested();
     void showHelpRequested();
     void showAboutRequested();
     // "浏览..": the settings dialog is to browse for a background picture.

@@ -13,7 +13,7 @@ constexpr int kTextGap = 8;
 constexpr int kRightRoom = 20;
 } // namespace
 
-MenuStyle::Colours MenuStyle::colours()
+MenuStyle::Colors MenuStyle::colors()
 {
     using ColorOps::toQColor;
     return {
@@ -30,7 +30,7 @@ MenuStyle::Colours MenuStyle::colours()
 
 // Fusion underneath, so that whatever this style does not draw looks the same on every desktop.
 MenuStyle::MenuStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_colours(colours())
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_colors(colors())
 {
 }
 
@@ -39,11 +39,11 @@ void MenuStyle::paintBackground(QPainter *painter, const QRect &menuRect) const
     const QRect inner = menuRect.adjusted(kFrame, kFrame, -kFrame, -kFrame);
     painter->fillRect(inner, Qt::white);
     const QRect bar(inner.left(), inner.top(), kSideBar, inner.height());
-    painter->fillRect(bar, m_colours.sideBar);
+    painter->fillRect(bar, m_colors.sideBar);
     const QRect column(bar.right() + 1, inner.top(), kPictureColumn, inner.height());
     QLinearGradient gradient(column.topLeft(), column.topRight());
-    gradient.setColorAt(0, m_colours.gradientOne);
-    gradient.setColorAt(1, m_colours.gradientTwo);
+    gradient.setColorAt(0, m_colors.gradientOne);
+    gradient.setColorAt(1, m_colors.gradientTwo);
     painter->fillRect(column, gradient);
 }
 
@@ -56,7 +56,7 @@ void MenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         return;
     case PE_FrameMenu:
         painter->save();
-        painter->setPen(m_colours.menuBorder);
+        painter->setPen(m_colors.menuBorder);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         painter->restore();
@@ -96,7 +96,7 @@ void MenuStyle::paintItem(const QStyleOptionMenuItem *item, QPainter *painter) c
     const int textLeft = columnLeft + kPictureColumn + kTextGap;
 
     if (item->menuItemType == QStyleOptionMenuItem::Separator) {
-        painter->setPen(m_colours.gradientTwo);
+        painter->setPen(m_colors.gradientTwo);
         const int y = r.top() + r.height() / 2;
         painter->drawLine(textLeft, y, r.right() - 2, y);
         return;
@@ -106,8 +106,8 @@ void MenuStyle::paintItem(const QStyleOptionMenuItem *item, QPainter *painter) c
     const bool selected = enabled && (item->state & State_Selected);
     if (selected) {
         const QRect box(columnLeft + 1, r.top() + 1, r.right() - columnLeft - 2, r.height() - 2);
-        painter->setPen(m_colours.selectedBorder);
-        painter->setBrush(m_colours.selectedBack);
+        painter->setPen(m_colors.selectedBorder);
+        painter->setBrush(m_colors.selectedBack);
         painter->drawRect(box.adjusted(0, 0, -1, -1));
     }
 
@@ -115,8 +115,8 @@ void MenuStyle::paintItem(const QStyleOptionMenuItem *item, QPainter *painter) c
                            20, 20);
     const bool ticked = item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked;
     if (ticked) {
-        painter->setPen(m_colours.checkBorder);
-        painter->setBrush(m_colours.checkBack);
+        painter->setPen(m_colors.checkBorder);
+        painter->setBrush(m_colors.checkBack);
         painter->drawRect(pictureBox.adjusted(0, 0, -1, -1));
     }
     if (!item->icon.isNull()) {

@@ -14,12 +14,12 @@ class MenuStyle : public QProxyStyle
 
 public:
     // The colours, stored 0xBBGGRR.
-    struct Colours
+    struct Colors
     {
         QColor selectedBack, selectedBorder, menuBorder, checkBack, checkBorder, gradientOne,
             gradientTwo, sideBar;
     };
-    static Colours colours();
+    static Colors colors();
 
     // Widths across the menu, from its left edge: frame, side bar, picture column.
     static constexpr int kFrame = 1;
@@ -43,5 +43,5 @@ private:
     void paintBackground(QPainter *painter, const QRect &menuRect) const;
     void paintItem(const QStyleOptionMenuItem *item, QPainter *painter) const;
 
-    Colours m_colours;
+    Colors m_colors;
 };

@@ -51,12 +51,12 @@ QColor blend(QRgb a, QRgb b, double t)
                   int(qBlue(a) + (qBlue(b) - qBlue(a)) * t + 0.5));
 }
 
-void drawMark(QPainter &p, int x0, const LookSpec &l, int value, QColor colour)
+void drawMark(QPainter &p, int x0, const LookSpec &l, int value, QColor color)
 {
     p.setPen(Qt::NoPen);
     if (value == 2) {
         // Grayed: a filled square in the middle, whatever the look's mark.
-        p.fillRect(x0 + 3, 3, 7, 7, colour);
+        p.fillRect(x0 + 3, 3, 7, 7, color);
         return;
     }
     if (value != 1)
@@ -67,22 +67,22 @@ void drawMark(QPainter &p, int x0, const LookSpec &l, int value, QColor colour)
         for (int i = 0; i < 7; ++i) {
             const int x = x0 + 3 + i;
             const int y = i < 3 ? 5 + i : 7 - (i - 2);
-            p.fillRect(x, y, 1, 3, colour);
+            p.fillRect(x, y, 1, 3, color);
         }
         break;
     case Mark::Cross:
         for (int i = 0; i < 7; ++i) {
-            p.fillRect(x0 + 3 + i, 3 + i, 1, 1, colour);
-            p.fillRect(x0 + 3 + i, 9 - i, 1, 1, colour);
+            p.fillRect(x0 + 3 + i, 3 + i, 1, 1, color);
+            p.fillRect(x0 + 3 + i, 9 - i, 1, 1, color);
             if (i < 6) {
-                p.fillRect(x0 + 4 + i, 3 + i, 1, 1, colour);
-                p.fillRect(x0 + 4 + i, 8 - i, 1, 1, colour);
+                p.fillRect(x0 + 4 + i, 3 + i, 1, 1, color);
+                p.fillRect(x0 + 4 + i, 8 - i, 1, 1, color);
             }
         }
         break;
     case Mark::Dot:
-        p.fillRect(x0 + 4, 3, 5, 7, colour);
-        p.fillRect(x0 + 3, 4, 7, 5, colour);
+        p.fillRect(x0 + 4, 3, 5, 7, color);
+        p.fillRect(x0 + 3, 4, 7, 5, color);
         break;
     }
 }

@@ -7,11 +7,11 @@ ClickablePicture::ClickablePicture(const QPixmap &picture, QWidget *parent) : QL
     setPixmap(picture);
 }
 
-void ClickablePicture::setBackground(OleColor colour)
+void ClickablePicture::setBackground(OleColor color)
 {
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ColorOps::toQColor(colour));
+    pal.setColor(QPalette::Window, ColorOps::toQColor(color));
     setPalette(pal);
 }
 

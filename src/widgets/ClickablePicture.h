@@ -15,7 +15,7 @@ public:
     ClickablePicture(const QPixmap &picture, QWidget *parent);
 
     // Fills the box around the picture; without it the parent shows through.
-    void setBackground(OleColor colour);
+    void setBackground(OleColor color);
 
 signals:
     void clicked();

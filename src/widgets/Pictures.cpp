@@ -306,8 +306,8 @@ QPixmap palette()
         p.setPen(Qt::NoPen);
         const std::pair<QPointF, QColor> paints[] = {
             {{4.5, 6.5}, kRed}, {{8, 4.5}, kGold}, {{11.5, 6}, kBlue}, {{5, 10.5}, kGreen}};
-        for (const auto &[at, colour] : paints) {
-            p.setBrush(colour);
+        for (const auto &[at, color] : paints) {
+            p.setBrush(color);
             p.drawEllipse(at, 1.7, 1.7);
         }
     });

@@ -14,9 +14,9 @@ Shape disc(QPointF centre, qreal radius, QColor fill, QColor stroke = {}, qreal 
     return {Kind::Disc, centre, {}, radius, fill, stroke, width};
 }
 
-Shape line(QPointF from, QPointF to, QColor colour, qreal width)
+Shape line(QPointF from, QPointF to, QColor color, qreal width)
 {
-    return {Kind::Line, from, to, 0, {}, colour, width};
+    return {Kind::Line, from, to, 0, {}, color, width};
 }
 
 std::vector<Shape> drawing()

@@ -4,7 +4,7 @@
 
 // The night rule and the uptime rule, run over stretches of time: woken only at the moments the
 // rules name as due, they give the very alerts that a check every two seconds gives.
-class tst_HealthRules : public QObject
+class TestHealthRules : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ constexpr qint64 Hour = 3600 * 1000;
 constexpr qint64 Minute = 60 * 1000;
 } // namespace
 
-void tst_HealthRules::alertsOverTime_data()
+void TestHealthRules::alertsOverTime_data()
 {
     QTest::addColumn<QTime>("start");
     QTest::addColumn<int>("hours");       // how long the rules run (the end itself not)
@@ -64,7 +64,7 @@ void tst_HealthRules::alertsOverTime_data()
         << QStringList{"23:00:00", night(23)};
 }
 
-void tst_HealthRules::alertsOverTime()
+void TestHealthRules::alertsOverTime()
 {
     QFETCH(QTime, start);
     QFETCH(int, hours);
@@ -106,7 +106,7 @@ void tst_HealthRules::alertsOverTime()
 }
 
 // The wait for the next moment that can bring an alert.
-void tst_HealthRules::nextCheck_data()
+void TestHealthRules::nextCheck_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QTime>("now");
@@ -127,7 +127,7 @@ void tst_HealthRules::nextCheck_data()
         << true << QTime(0, 59, 30) << 4 * Hour << qint64(30 * 1000 + 4);
 }
 
-void tst_HealthRules::nextCheck()
+void TestHealthRules::nextCheck()
 {
     QFETCH(bool, enabled);
     QFETCH(QTime, now);
@@ -138,5 +138,5 @@ void tst_HealthRules::nextCheck()
         wait);
 }
 
-QTEST_GUILESS_MAIN(tst_HealthRules)
+QTEST_GUILESS_MAIN(TestHealthRules)
 #include "tst_HealthRules.moc"

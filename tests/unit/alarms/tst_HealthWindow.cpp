@@ -20,7 +20,7 @@
 // The health window: its timer applies the rules with the setting of the moment, each alert
 // opens a silent window of its own, and the character walks up to it, speaks, and goes when an
 // alert closes.
-class tst_HealthWindow : public QObject
+class TestHealthWindow : public QObject
 {
     Q_OBJECT
 
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<FakeTimeSource> m_time;
 };
 
-void tst_HealthWindow::init()
+void TestHealthWindow::init()
 {
     m_home = std::make_unique<TempHome>();
     m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
@@ -62,7 +62,7 @@ void tst_HealthWindow::init()
     m_time->setUptimeMs(3600 * 1000);
 }
 
-void tst_HealthWindow::cleanup()
+void TestHealthWindow::cleanup()
 {
     m_time.reset();
     m_clock.reset();
@@ -71,13 +71,13 @@ void tst_HealthWindow::cleanup()
     m_home.reset();
 }
 
-void tst_HealthWindow::writeCharacter(const QByteArray &bytes)
+void TestHealthWindow::writeCharacter(const QByteArray &bytes)
 {
     QVERIFY(
         writeFile(QDir(m_home->path()).filePath(QLatin1String(CharacterFile::kFileName)), bytes));
 }
 
-QStringList tst_HealthWindow::names(const QList<Assistant::Request> &requests)
+QStringList TestHealthWindow::names(const QList<Assistant::Request> &requests)
 {
     QStringList out;
     for (const Assistant::Request &r : requests)
@@ -85,7 +85,7 @@ QStringList tst_HealthWindow::names(const QList<Assistant::Request> &requests)
     return out;
 }
 
-void tst_HealthWindow::timerAppliesTheRulesWithThePresentSetting()
+void TestHealthWindow::timerAppliesTheRulesWithThePresentSetting()
 {
     HealthWindow health(*m_app, *m_clock);
     QCOMPARE(health.objectName(), QStringLiteral("frmHhlp"));
@@ -127,7 +127,7 @@ void tst_HealthWindow::timerAppliesTheRulesWithThePresentSetting()
     QVERIFY(health.timer()->isActive());
 }
 
-void tst_HealthWindow::alertOpensItsOwnSilentWindow()
+void TestHealthWindow::alertOpensItsOwnSilentWindow()
 {
     HealthWindow health(*m_app, *m_clock);
     health.load();
@@ -160,7 +160,7 @@ void tst_HealthWindow::alertOpensItsOwnSilentWindow()
     QCOMPARE(health.openAlerts(), QList<AlertWindow *>{alerts[1]});
 }
 
-void tst_HealthWindow::characterWalksUpAndSpeaks()
+void TestHealthWindow::characterWalksUpAndSpeaks()
 {
     writeCharacter(CharacterFile::write(tinyCharacter()));
     HealthWindow health(*m_app, *m_clock);
@@ -189,7 +189,7 @@ void tst_HealthWindow::characterWalksUpAndSpeaks()
     QVERIFY(!character->isAnimating());
 }
 
-void tst_HealthWindow::withoutACharacterTheAlertShowsAlone_data()
+void TestHealthWindow::withoutACharacterTheAlertShowsAlone_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("no file") << QByteArray();
@@ -197,7 +197,7 @@ void tst_HealthWindow::withoutACharacterTheAlertShowsAlone_data()
     QTest::newRow("not a character") << QByteArray("merlin\n");
 }
 
-void tst_HealthWindow::withoutACharacterTheAlertShowsAlone()
+void TestHealthWindow::withoutACharacterTheAlertShowsAlone()
 {
     QFETCH(QByteArray, file);
     if (!file.isEmpty())
@@ -213,7 +213,7 @@ void tst_HealthWindow::withoutACharacterTheAlertShowsAlone()
     QTRY_VERIFY(health.openAlerts().isEmpty());
 }
 
-void tst_HealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
+void TestHealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
 {
     writeCharacter(CharacterFile::write(tinyCharacter()));
     m_time->set(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
@@ -239,5 +239,5 @@ void tst_HealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
     QCOMPARE(health.openAlerts().size(), 1);
 }
 
-QTEST_MAIN(tst_HealthWindow)
+QTEST_MAIN(TestHealthWindow)
 #include "tst_HealthWindow.moc"

@@ -13,7 +13,7 @@
 
 // The assistant service: its requests run in order without the caller waiting, Hide drops what
 // waits, and a hidden character costs nothing.
-class tst_Assistant : public QObject
+class TestAssistant : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +36,7 @@ private:
     static Assistant::Pace quick();
 };
 
-QStringList tst_Assistant::names(const QList<Assistant::Request> &requests)
+QStringList TestAssistant::names(const QList<Assistant::Request> &requests)
 {
     QStringList out;
     for (const Assistant::Request &r : requests)
@@ -46,7 +46,7 @@ QStringList tst_Assistant::names(const QList<Assistant::Request> &requests)
 
 // Fast enough for a test, slow enough that each step is seen running. Tests that look at a
 // balloon while it shows give it time enough to be seen on a busy machine.
-Assistant::Pace tst_Assistant::quick()
+Assistant::Pace TestAssistant::quick()
 {
     Assistant::Pace pace;
     pace.walkMinMs = 60;
@@ -57,7 +57,7 @@ Assistant::Pace tst_Assistant::quick()
     return pace;
 }
 
-void tst_Assistant::windowsStayOnTopAndAskNotForTheFocus()
+void TestAssistant::windowsStayOnTopAndAskNotForTheFocus()
 {
     Assistant assistant(tinyCharacter(), quick());
     for (QWidget *w : {static_cast<QWidget *>(assistant.window()),
@@ -76,7 +76,7 @@ void tst_Assistant::windowsStayOnTopAndAskNotForTheFocus()
     // test of the health alert): this platform gives the focus to every window it shows.
 }
 
-void tst_Assistant::requestsRunInOrder()
+void TestAssistant::requestsRunInOrder()
 {
     Assistant assistant(tinyCharacter(), quick());
     QSignalSpy done(&assistant, &Assistant::requestDone);
@@ -119,7 +119,7 @@ void tst_Assistant::requestsRunInOrder()
     QVERIFY(assistant.isAnimating());
 }
 
-void tst_Assistant::hideClearsWhatIsPending()
+void TestAssistant::hideClearsWhatIsPending()
 {
     Assistant::Pace pace = quick();
     pace.readMinMs = 60000;
@@ -147,7 +147,7 @@ void tst_Assistant::hideClearsWhatIsPending()
     QVERIFY(assistant.isShown());
 }
 
-void tst_Assistant::hiddenRunsNoTimer()
+void TestAssistant::hiddenRunsNoTimer()
 {
     Assistant assistant(tinyCharacter(), quick());
     QVERIFY(!assistant.isShown());
@@ -176,7 +176,7 @@ void tst_Assistant::hiddenRunsNoTimer()
     QVERIFY(!assistant.isShown());
 }
 
-void tst_Assistant::walkDuration_data()
+void TestAssistant::walkDuration_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<int>("speed");
@@ -191,7 +191,7 @@ void tst_Assistant::walkDuration_data()
     QTest::newRow("already there") << QPoint(0, 0) << 5 << 0;
 }
 
-void tst_Assistant::walkDuration()
+void TestAssistant::walkDuration()
 {
     QFETCH(QPoint, to);
     QFETCH(int, speed);
@@ -199,7 +199,7 @@ void tst_Assistant::walkDuration()
     QCOMPARE(Assistant::walkDurationMs(QPoint(0, 0), to, speed, Assistant::Pace{}), ms);
 }
 
-void tst_Assistant::walksFacingTheWayItGoes()
+void TestAssistant::walksFacingTheWayItGoes()
 {
     Assistant::Pace pace = quick();
     pace.walkMinMs = pace.walkMaxMs = 400;
@@ -223,14 +223,14 @@ void tst_Assistant::walksFacingTheWayItGoes()
     QTRY_VERIFY(assistant.window()->x() > 300);
 }
 
-void tst_Assistant::balloonShowsPlainTextNextToTheCharacter_data()
+void TestAssistant::balloonShowsPlainTextNextToTheCharacter_data()
 {
     QTest::addColumn<bool>("nearTop");
     QTest::newRow("room above") << false;
     QTest::newRow("at the top of the screen") << true;
 }
 
-void tst_Assistant::balloonShowsPlainTextNextToTheCharacter()
+void TestAssistant::balloonShowsPlainTextNextToTheCharacter()
 {
     QFETCH(bool, nearTop);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -267,7 +267,7 @@ void tst_Assistant::balloonShowsPlainTextNextToTheCharacter()
     QVERIFY(label->geometry().height() >= label->heightForWidth(label->width()));
 }
 
-void tst_Assistant::onlyTheFiguresPixelsTakeTheMouse()
+void TestAssistant::onlyTheFiguresPixelsTakeTheMouse()
 {
     Assistant assistant(tinyCharacter(), quick());
     CharacterWindow *window = assistant.window();
@@ -283,7 +283,7 @@ void tst_Assistant::onlyTheFiguresPixelsTakeTheMouse()
     QVERIFY(window->mask().contains(QPoint(8, 8)));
 }
 
-void tst_Assistant::missingGestureIsSkipped()
+void TestAssistant::missingGestureIsSkipped()
 {
     Assistant::Pace pace = quick();
     pace.readMinMs = 60000;
@@ -297,7 +297,7 @@ void tst_Assistant::missingGestureIsSkipped()
     QCOMPARE(done.at(1).at(0).value<Assistant::Request>().text, QStringLiteral("Juggle"));
 }
 
-void tst_Assistant::decodesPicturesOnlyWhileShown()
+void TestAssistant::decodesPicturesOnlyWhileShown()
 {
     std::optional<Character> read = CharacterFile::parse(CharacterFile::write(tinyCharacter()));
     QVERIFY(read);
@@ -323,5 +323,5 @@ void tst_Assistant::decodesPicturesOnlyWhileShown()
     QVERIFY(assistant.window()->mask().contains(QPoint(8, 8)));
 }
 
-QTEST_MAIN(tst_Assistant)
+QTEST_MAIN(TestAssistant)
 #include "tst_Assistant.moc"

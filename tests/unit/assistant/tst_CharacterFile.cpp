@@ -9,7 +9,7 @@
 
 // The character file: what the writer writes reads back whole, the file the build draws is
 // usable at every pixel ratio, and anything malformed gives no character (and no crash).
-class tst_CharacterFile : public QObject
+class TestCharacterFile : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ QByteArray written(const std::function<void(Character &)> &change = {})
 
 } // namespace
 
-void tst_CharacterFile::readsBackWhatWasWritten()
+void TestCharacterFile::readsBackWhatWasWritten()
 {
     const Character original = tinyCharacter();
     QString error;
@@ -103,7 +103,7 @@ void tst_CharacterFile::readsBackWhatWasWritten()
     QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
 }
 
-void tst_CharacterFile::builtCharacterFile()
+void TestCharacterFile::builtCharacterFile()
 {
     QString error;
     const std::optional<Character> c = CharacterFile::load(TOLVANE_CHARACTER_FILE, &error);
@@ -132,7 +132,7 @@ void tst_CharacterFile::builtCharacterFile()
     }
 }
 
-void tst_CharacterFile::sheetForPixelRatio_data()
+void TestCharacterFile::sheetForPixelRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("scale");
@@ -144,7 +144,7 @@ void tst_CharacterFile::sheetForPixelRatio_data()
     QTest::newRow("3: the largest there is") << 3.0 << 200;
 }
 
-void tst_CharacterFile::sheetForPixelRatio()
+void TestCharacterFile::sheetForPixelRatio()
 {
     QFETCH(qreal, ratio);
     QFETCH(int, scale);
@@ -154,7 +154,7 @@ void tst_CharacterFile::sheetForPixelRatio()
     QCOMPARE(c->picture(0, ratio).devicePixelRatio(), scale / 100.0);
 }
 
-void tst_CharacterFile::malformedGivesNoCharacter_data()
+void TestCharacterFile::malformedGivesNoCharacter_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray good = written();
@@ -224,7 +224,7 @@ void tst_CharacterFile::malformedGivesNoCharacter_data()
         << QByteArray(good).append(QByteArray(CharacterFile::kMaxFileSize, '\0'));
 }
 
-void tst_CharacterFile::malformedGivesNoCharacter()
+void TestCharacterFile::malformedGivesNoCharacter()
 {
     QFETCH(QByteArray, bytes);
     QString error;
@@ -232,7 +232,7 @@ void tst_CharacterFile::malformedGivesNoCharacter()
     QVERIFY(!error.isEmpty());
 }
 
-void tst_CharacterFile::everyTruncationIsRejected()
+void TestCharacterFile::everyTruncationIsRejected()
 {
     const QByteArray good = written();
     for (qsizetype n = 0; n < good.size(); ++n)
@@ -240,7 +240,7 @@ void tst_CharacterFile::everyTruncationIsRejected()
                  qPrintable(QString::number(n)));
 }
 
-void tst_CharacterFile::damagedBytesNeverGiveABrokenCharacter()
+void TestCharacterFile::damagedBytesNeverGiveABrokenCharacter()
 {
     const QByteArray good = written();
     quint32 seed = 12345;
@@ -261,7 +261,7 @@ void tst_CharacterFile::damagedBytesNeverGiveABrokenCharacter()
     }
 }
 
-void tst_CharacterFile::missingFileGivesNoCharacter()
+void TestCharacterFile::missingFileGivesNoCharacter()
 {
     QString error;
     QVERIFY(!CharacterFile::load(QStringLiteral("/nonexistent/merlin.acs"), &error));
@@ -270,7 +270,7 @@ void tst_CharacterFile::missingFileGivesNoCharacter()
 
 // Nothing in the character's place may hold the start-up: each of these gives no character at
 // once (a hang fails by the test's timeout).
-void tst_CharacterFile::hostileFileGivesNoCharacter_data()
+void TestCharacterFile::hostileFileGivesNoCharacter_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("bytes"); // for a regular file
@@ -283,7 +283,7 @@ void tst_CharacterFile::hostileFileGivesNoCharacter_data()
     QTest::newRow("one byte over the limit") << "huge" << QByteArray() << "larger than";
 }
 
-void tst_CharacterFile::hostileFileGivesNoCharacter()
+void TestCharacterFile::hostileFileGivesNoCharacter()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
@@ -307,5 +307,5 @@ void tst_CharacterFile::hostileFileGivesNoCharacter()
     QVERIFY2(why.contains(error), qPrintable(why));
 }
 
-QTEST_MAIN(tst_CharacterFile)
+QTEST_MAIN(TestCharacterFile)
 #include "tst_CharacterFile.moc"

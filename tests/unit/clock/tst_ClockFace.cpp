@@ -38,7 +38,7 @@ private slots:
     void drawnHandsAtThreeOClock();
     void repaintsOnlyWhenAHandMoves();
     void hiddenScreenStopsThePaintsButNotTheAlarmCheck();
-    void colouredHandsAndTicks();
+    void coloredHandsAndTicks();
     void staticFaceAtDeviceRatio_data();
     void staticFaceAtDeviceRatio();
 
@@ -338,7 +338,7 @@ void TestClockFace::hiddenScreenStopsThePaintsButNotTheAlarmCheck()
     QTRY_VERIFY(counter.paints > 0);
 }
 
-void TestClockFace::colouredHandsAndTicks()
+void TestClockFace::coloredHandsAndTicks()
 {
     m_app->settings.Hline = 0x0000FF; // red, stored as 0x00BBGGRR
     m_app->settings.Ks = 0xFF0000;    // blue

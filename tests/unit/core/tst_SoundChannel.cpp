@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-class tst_SoundChannel : public QObject
+class TestSoundChannel : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private:
     QString m_long;  // 2 s
 };
 
-void tst_SoundChannel::initTestCase()
+void TestSoundChannel::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     // Folder names with spaces and non-ASCII characters are common for user sounds.
@@ -48,7 +48,7 @@ void tst_SoundChannel::initTestCase()
     QVERIFY(writeFile(m_long, wavBytes(2000)));
 }
 
-void tst_SoundChannel::playsToItsEndAndStaysThere()
+void TestSoundChannel::playsToItsEndAndStaysThere()
 {
     SoundChannel channel;
     QVERIFY(channel.open(m_short));
@@ -65,7 +65,7 @@ void tst_SoundChannel::playsToItsEndAndStaysThere()
     QCOMPARE(channel.position(), end);
 }
 
-void tst_SoundChannel::playRestartsFromTheBeginning()
+void TestSoundChannel::playRestartsFromTheBeginning()
 {
     SoundChannel channel;
     QVERIFY(channel.open(m_short));
@@ -86,7 +86,7 @@ void tst_SoundChannel::playRestartsFromTheBeginning()
     QVERIFY(longer.position() < 300);
 }
 
-void tst_SoundChannel::stopFreezesThePosition()
+void TestSoundChannel::stopFreezesThePosition()
 {
     SoundChannel channel;
     QVERIFY(channel.open(m_long));
@@ -106,7 +106,7 @@ void tst_SoundChannel::stopFreezesThePosition()
     channel.stop();
 }
 
-void tst_SoundChannel::openReplacesThePreviousSound()
+void TestSoundChannel::openReplacesThePreviousSound()
 {
     SoundChannel channel;
     QVERIFY(channel.open(m_long));
@@ -121,7 +121,7 @@ void tst_SoundChannel::openReplacesThePreviousSound()
     QVERIFY(channel.position() <= 350); // the short sound's length, not the long one's
 }
 
-void tst_SoundChannel::anotherChannelPlayingStopsThisOne()
+void TestSoundChannel::anotherChannelPlayingStopsThisOne()
 {
     // The mixer has one music stream: a second channel that plays takes it over, and the first
     // then reports a position that no longer moves.
@@ -140,7 +140,7 @@ void tst_SoundChannel::anotherChannelPlayingStopsThisOne()
     QCOMPARE(first.position(), frozen);
 }
 
-void tst_SoundChannel::unreadableFilesFailQuietly_data()
+void TestSoundChannel::unreadableFilesFailQuietly_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes"); // null: do not create the file
@@ -154,7 +154,7 @@ void tst_SoundChannel::unreadableFilesFailQuietly_data()
     QTest::newRow("empty path") << "" << QByteArray();
 }
 
-void tst_SoundChannel::unreadableFilesFailQuietly()
+void TestSoundChannel::unreadableFilesFailQuietly()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -186,7 +186,7 @@ void tst_SoundChannel::unreadableFilesFailQuietly()
     QCOMPARE(channel.position(), 0);
 }
 
-void tst_SoundChannel::closeIsHarmless()
+void TestSoundChannel::closeIsHarmless()
 {
     SoundChannel channel;
     channel.close();
@@ -209,7 +209,7 @@ void tst_SoundChannel::closeIsHarmless()
     QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
 }
 
-void tst_SoundChannel::fifoFailsWithoutWaiting()
+void TestSoundChannel::fifoFailsWithoutWaiting()
 {
     // Opening a FIFO for reading waits for a writer that never comes.
     const QString path = m_dir.filePath(QStringLiteral("pipe.wav"));
@@ -239,7 +239,7 @@ static qint64 bytesRead()
     return at < 0 ? -1 : text.mid(at + 7, text.indexOf('\n', at) - at - 7).toLongLong();
 }
 
-void tst_SoundChannel::twoGigabyteFilesKeepMemoryBounded_data()
+void TestSoundChannel::twoGigabyteFilesKeepMemoryBounded_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("waveHeader");
@@ -250,7 +250,7 @@ void tst_SoundChannel::twoGigabyteFilesKeepMemoryBounded_data()
     QTest::newRow("behind a wave header") << "silence.wav" << true;
 }
 
-void tst_SoundChannel::twoGigabyteFilesKeepMemoryBounded()
+void TestSoundChannel::twoGigabyteFilesKeepMemoryBounded()
 {
     QFETCH(QString, name);
     QFETCH(bool, waveHeader);
@@ -285,7 +285,7 @@ void tst_SoundChannel::twoGigabyteFilesKeepMemoryBounded()
     QVERIFY(QFile::remove(file.fileName()));
 }
 
-void tst_SoundChannel::fileDeletedWhilePlaying()
+void TestSoundChannel::fileDeletedWhilePlaying()
 {
     const QString path = m_dir.filePath(QStringLiteral("going.wav"));
     QVERIFY(writeFile(path, wavBytes(2000)));
@@ -307,7 +307,7 @@ void tst_SoundChannel::fileDeletedWhilePlaying()
     QCOMPARE(channel.position(), 0);
 }
 
-void tst_SoundChannel::defaultAlarmSoundPlays()
+void TestSoundChannel::defaultAlarmSoundPlays()
 {
     // The chime the build generates: a real sound of one to two seconds.
     SoundChannel channel;
@@ -336,7 +336,7 @@ static bool soundStackLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2_mixer");
 }
 
-void tst_SoundChannel::outputOpenOnlyAroundPlay()
+void TestSoundChannel::outputOpenOnlyAroundPlay()
 {
     AudioDevice::closeIfIdle(); // whatever an earlier test left open
     QVERIFY(!AudioDevice::isOpen());
@@ -372,5 +372,5 @@ void tst_SoundChannel::outputOpenOnlyAroundPlay()
     QVERIFY(!channel.isPlaying());
 }
 
-QTEST_GUILESS_MAIN(tst_SoundChannel)
+QTEST_GUILESS_MAIN(TestSoundChannel)
 #include "tst_SoundChannel.moc"

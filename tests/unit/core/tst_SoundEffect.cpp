@@ -7,7 +7,7 @@
 #include <QtTest>
 
 // Effects play on mixer channels of their own, beside the sound channel's alarm sound.
-class tst_SoundEffect : public QObject
+class TestSoundEffect : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void bytesThatDoNotDecodeStaySilent();
 };
 
-void tst_SoundEffect::playsBesideTheAlarmSound()
+void TestSoundEffect::playsBesideTheAlarmSound()
 {
     QTemporaryDir dir;
     const QString alarm = dir.filePath(QStringLiteral("alarm.wav"));
@@ -51,7 +51,7 @@ void tst_SoundEffect::playsBesideTheAlarmSound()
     QVERIFY(AudioDevice::isOpen());
 }
 
-void tst_SoundEffect::bytesThatDoNotDecodeStaySilent_data()
+void TestSoundEffect::bytesThatDoNotDecodeStaySilent_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
@@ -59,7 +59,7 @@ void tst_SoundEffect::bytesThatDoNotDecodeStaySilent_data()
     QTest::newRow("cut after the header") << wavBytes(200).left(30);
 }
 
-void tst_SoundEffect::bytesThatDoNotDecodeStaySilent()
+void TestSoundEffect::bytesThatDoNotDecodeStaySilent()
 {
     QFETCH(QByteArray, bytes);
     SoundEffect effect(bytes);
@@ -68,5 +68,5 @@ void tst_SoundEffect::bytesThatDoNotDecodeStaySilent()
     QVERIFY(!effect.play());
 }
 
-QTEST_GUILESS_MAIN(tst_SoundEffect)
+QTEST_GUILESS_MAIN(TestSoundEffect)
 #include "tst_SoundEffect.moc"

@@ -407,7 +407,7 @@ void TestPopupMenu::commandsReachTheirCallPoints_data()
     QTest::newRow("定制提醒: alarm list")
         << "m_alarm" << QByteArray(SIGNAL(showAlarmListRequested()));
     QTest::newRow("时钟设置: settings") << "set" << QByteArray(SIGNAL(showConfigRequested()));
-    QTest::newRow("颜色选择: colours") << "cclr" << QByteArray(SIGNAL(showColoursRequested()));
+    QTest::newRow("颜色选择: colours") << "cclr" << QByteArray(SIGNAL(showColorsRequested()));
     QTest::newRow("帮助: help") << "hhhhh" << QByteArray(SIGNAL(showHelpRequested()));
     QTest::newRow("关于: about") << "abb" << QByteArray(SIGNAL(showAboutRequested()));
     QTest::newRow("浏览..: browse") << "flist(0)" << QByteArray(SIGNAL(browsePictureRequested()));
@@ -420,7 +420,7 @@ void TestPopupMenu::commandsReachTheirCallPoints()
     Host h(m_home->path());
     const QList<QByteArray> all = {
         SIGNAL(showAlarmListRequested()), SIGNAL(showConfigRequested()),
-        SIGNAL(showColoursRequested()),   SIGNAL(showHelpRequested()),
+        SIGNAL(showColorsRequested()),    SIGNAL(showHelpRequested()),
         SIGNAL(showAboutRequested()),     SIGNAL(browsePictureRequested())};
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (const QByteArray &s : all)
@@ -475,7 +475,7 @@ void TestPopupMenu::look()
     menu->setActiveAction(pop.item(QStringLiteral("hhhhh")));
     const QImage image = menu->grab().toImage();
     menu->hide();
-    const MenuStyle::Colours c = MenuStyle::colours();
+    const MenuStyle::Colors c = MenuStyle::colors();
     QCOMPARE(c.sideBar, QColor(0, 0, 0xFF));
     QCOMPARE(c.selectedBack, QColor(0xBC, 0xDA, 0xFF));
     QCOMPARE(c.gradientTwo, QColor(0x86, 0xB4, 0xF2));

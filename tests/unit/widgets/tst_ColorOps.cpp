@@ -5,21 +5,21 @@
 
 using namespace ColorOps;
 
-class tst_ColorOps : public QObject
+class TestColorOps : public QObject
 {
     Q_OBJECT
 
 private slots:
     void operations_data();
     void operations();
-    void translatesSystemColours_data();
-    void translatesSystemColours();
+    void translatesSystemColors_data();
+    void translatesSystemColors();
     void greyIconPixel_data();
     void greyIconPixel();
-    void gradientEndsOnItsColours();
+    void gradientEndsOnItsColors();
 };
 
-void tst_ColorOps::operations_data()
+void TestColorOps::operations_data()
 {
     QTest::addColumn<QString>("op");
     QTest::addColumn<quint32>("a");
@@ -40,7 +40,7 @@ void tst_ColorOps::operations_data()
     QTest::newRow("grey rounds two thirds up") << "grey" << 0x00000101u << 0u << 0x00010101u;
 }
 
-void tst_ColorOps::operations()
+void TestColorOps::operations()
 {
     QFETCH(QString, op);
     QFETCH(quint32, a);
@@ -58,9 +58,9 @@ void tst_ColorOps::operations()
     QCOMPARE(QString::number(got, 16), QString::number(expected, 16));
 }
 
-void tst_ColorOps::translatesSystemColours_data()
+void TestColorOps::translatesSystemColors_data()
 {
-    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<quint32>("color");
     QTest::addColumn<quint32>("expected");
     QTest::newRow("plain colour unchanged") << 0x00123456u << 0x00123456u;
     QTest::newRow("button face") << systemRef(BtnFace) << 0x00D8E9ECu;
@@ -72,17 +72,17 @@ void tst_ColorOps::translatesSystemColours_data()
     QTest::newRow("palette index without palette fails") << 0x01000003u << 0xFFFFFFFFu;
 }
 
-void tst_ColorOps::translatesSystemColours()
+void TestColorOps::translatesSystemColors()
 {
-    QFETCH(quint32, colour);
+    QFETCH(quint32, color);
     QFETCH(quint32, expected);
-    QCOMPARE(QString::number(translateColor(colour, fixedPalette()), 16),
+    QCOMPARE(QString::number(translateColor(color, fixedPalette()), 16),
              QString::number(expected, 16));
 }
 
-void tst_ColorOps::greyIconPixel_data()
+void TestColorOps::greyIconPixel_data()
 {
-    QTest::addColumn<quint32>("colour");
+    QTest::addColumn<quint32>("color");
     QTest::addColumn<quint32>("expected");
     QTest::newRow("0x808080 stays") << 0x00808080u << 0x00808080u;
     QTest::newRow("0x909090 is not kept") << 0x00909090u << 0x00949494u;
@@ -95,14 +95,14 @@ void tst_ColorOps::greyIconPixel_data()
     QTest::newRow("capped at 255") << 0x00FAFAFBu << 0x00FFFFFFu;
 }
 
-void tst_ColorOps::greyIconPixel()
+void TestColorOps::greyIconPixel()
 {
-    QFETCH(quint32, colour);
+    QFETCH(quint32, color);
     QFETCH(quint32, expected);
-    QCOMPARE(QString::number(ColorOps::greyIconPixel(colour), 16), QString::number(expected, 16));
+    QCOMPARE(QString::number(ColorOps::greyIconPixel(color), 16), QString::number(expected, 16));
 }
 
-void tst_ColorOps::gradientEndsOnItsColours()
+void TestColorOps::gradientEndsOnItsColors()
 {
     // The worked example of the button body: 0x00E7F8FB down to 0x00C9DADD over 16 steps.
     QCOMPARE(gradientStep(0x00E7F8FB, 0x00C9DADD, 0, 16), 0x00E7F8FBu);
@@ -112,5 +112,5 @@ void tst_ColorOps::gradientEndsOnItsColours()
     QCOMPARE(gradientStep(0, 30, 3, 4), 22u);
 }
 
-QTEST_MAIN(tst_ColorOps)
+QTEST_MAIN(TestColorOps)
 #include "tst_ColorOps.moc"

@@ -4,7 +4,7 @@
 
 // The table of drawn pictures: every name draws something of its size, no two names draw the
 // same picture, and a name not in the table draws nothing.
-class tst_Pictures : public QObject
+class TestPictures : public QObject
 {
     Q_OBJECT
 
@@ -12,7 +12,7 @@ private slots:
     void everyNameDrawsItsOwnPicture();
 };
 
-void tst_Pictures::everyNameDrawsItsOwnPicture()
+void TestPictures::everyNameDrawsItsOwnPicture()
 {
     const QStringList names = pictures::names();
     QVERIFY(names.contains(QStringLiteral("close")));
@@ -33,5 +33,5 @@ void tst_Pictures::everyNameDrawsItsOwnPicture()
     QVERIFY(pictures::picture(QString()).isNull());
 }
 
-QTEST_MAIN(tst_Pictures)
+QTEST_MAIN(TestPictures)
 #include "tst_Pictures.moc"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-class tst_PropertyBag : public QObject
+class TestPropertyBag : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void alwaysKeysAreStoredEvenWhenEmpty();
 };
 
-void tst_PropertyBag::keysMatchWithoutCase()
+void TestPropertyBag::keysMatchWithoutCase()
 {
     PropertyBag bag;
     bag.write(QStringLiteral("USeCustomColors"), true, false);
@@ -24,7 +24,7 @@ void tst_PropertyBag::keysMatchWithoutCase()
     QCOMPARE(bag.read(QStringLiteral("USECUSTOMCOLORS"), 0).toInt(), 5);
 }
 
-void tst_PropertyBag::defaultIsNotStored()
+void TestPropertyBag::defaultIsNotStored()
 {
     PropertyBag bag;
     bag.write(QStringLiteral("Caption"), QString(), QString());
@@ -37,7 +37,7 @@ void tst_PropertyBag::defaultIsNotStored()
              QStringLiteral(" "));
 }
 
-void tst_PropertyBag::writingTheDefaultDropsAnEarlierValue()
+void TestPropertyBag::writingTheDefaultDropsAnEarlierValue()
 {
     PropertyBag bag;
     bag.write(QStringLiteral("Style"), 8, 3);
@@ -46,7 +46,7 @@ void tst_PropertyBag::writingTheDefaultDropsAnEarlierValue()
     QCOMPARE(bag.read(QStringLiteral("Style"), 3).toInt(), 3);
 }
 
-void tst_PropertyBag::alwaysKeysAreStoredEvenWhenEmpty()
+void TestPropertyBag::alwaysKeysAreStoredEvenWhenEmpty()
 {
     PropertyBag bag;
     bag.writeAlways(QStringLiteral("Tooltiptitle"), QString());
@@ -55,5 +55,5 @@ void tst_PropertyBag::alwaysKeysAreStoredEvenWhenEmpty()
              (QStringList{QStringLiteral("Tooltiptitle"), QStringLiteral("ToolTipIcon")}));
 }
 
-QTEST_MAIN(tst_PropertyBag)
+QTEST_MAIN(TestPropertyBag)
 #include "tst_PropertyBag.moc"

@@ -18,24 +18,24 @@ QString hex(OleColor c)
 }
 } // namespace
 
-class tst_XPContainer : public QObject
+class TestXPContainer : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { useFixedPalette(); }
     void frameOf200RowsRunsHeaderAndBodyGradients();
-    void themeSetsAllSixColoursAndIsDrawn();
-    void themeOutsideTheTableChangesNoColour();
+    void themeSetsAllSixColorsAndIsDrawn();
+    void themeOutsideTheTableChangesNoColor();
     void style1HasNoHeaderAndFillsEveryRow();
-    void equalColoursGiveAFlatBody();
+    void equalColorsGiveAFlatBody();
     void captionSitsInTheStrip();
     void storedPropertiesSkipDefaults();
     void headerDragsTheHostWindow();
     void accessibleByCaption();
 };
 
-void tst_XPContainer::frameOf200RowsRunsHeaderAndBodyGradients()
+void TestXPContainer::frameOf200RowsRunsHeaderAndBodyGradients()
 {
     XPContainer frame;
     frame.setCaption(QString()); // keep the strip free of text
@@ -62,7 +62,7 @@ void tst_XPContainer::frameOf200RowsRunsHeaderAndBodyGradients()
     QCOMPARE(hex(at(img, w - 2, 1)), hex(0xF7E0D3));
 }
 
-void tst_XPContainer::themeSetsAllSixColoursAndIsDrawn()
+void TestXPContainer::themeSetsAllSixColorsAndIsDrawn()
 {
     XPContainer frame;
     frame.resize(100, 80);
@@ -81,7 +81,7 @@ void tst_XPContainer::themeSetsAllSixColoursAndIsDrawn()
     QCOMPARE(hex(at(img, 0, 40)), hex(0xAEE3C3));
 }
 
-void tst_XPContainer::themeOutsideTheTableChangesNoColour()
+void TestXPContainer::themeOutsideTheTableChangesNoColor()
 {
     XPContainer frame;
     frame.setTheme(3);
@@ -92,7 +92,7 @@ void tst_XPContainer::themeOutsideTheTableChangesNoColour()
     QCOMPARE(hex(frame.HeaderLightColor()), hex(XPContainer::themeColors(3).headerLight));
 }
 
-void tst_XPContainer::style1HasNoHeaderAndFillsEveryRow()
+void TestXPContainer::style1HasNoHeaderAndFillsEveryRow()
 {
     XPContainer frame;
     frame.setStyle(1);
@@ -105,7 +105,7 @@ void tst_XPContainer::style1HasNoHeaderAndFillsEveryRow()
         QCOMPARE(hex(at(img, 30, y)), hex(rgb(200 - y, 200 - y, 200 - y)));
 }
 
-void tst_XPContainer::equalColoursGiveAFlatBody()
+void TestXPContainer::equalColorsGiveAFlatBody()
 {
     XPContainer frame;
     frame.setBackLightColor(0xFAE8DC); // the alert window's frame
@@ -115,7 +115,7 @@ void tst_XPContainer::equalColoursGiveAFlatBody()
         QCOMPARE(hex(at(img, 40, y)), hex(0xFAE8DC));
 }
 
-void tst_XPContainer::captionSitsInTheStrip()
+void TestXPContainer::captionSitsInTheStrip()
 {
     XPContainer frame;
     frame.resize(200, 100);
@@ -135,7 +135,7 @@ void tst_XPContainer::captionSitsInTheStrip()
     QVERIFY(frame.captionRect().width() < r.width());
 }
 
-void tst_XPContainer::storedPropertiesSkipDefaults()
+void TestXPContainer::storedPropertiesSkipDefaults()
 {
     XPContainer frame;
     PropertyBag bag;
@@ -161,7 +161,7 @@ void tst_XPContainer::storedPropertiesSkipDefaults()
 
 // The header drags the window given as hhhw (its top-level window), nothing before that; the
 // value written is never read back.
-void tst_XPContainer::headerDragsTheHostWindow()
+void TestXPContainer::headerDragsTheHostWindow()
 {
     QWidget dialog;
     auto *frame = new XPContainer(&dialog);
@@ -172,7 +172,7 @@ void tst_XPContainer::headerDragsTheHostWindow()
     QVERIFY(!frame->hhhw().isValid());
 }
 
-void tst_XPContainer::accessibleByCaption()
+void TestXPContainer::accessibleByCaption()
 {
     XPContainer frame;
     frame.setCaption(QStringLiteral("颜色选择"));
@@ -182,5 +182,5 @@ void tst_XPContainer::accessibleByCaption()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("颜色选择"));
 }
 
-QTEST_MAIN(tst_XPContainer)
+QTEST_MAIN(TestXPContainer)
 #include "tst_XPContainer.moc"

@@ -37,7 +37,7 @@ void sendMove(QWidget *w, QPoint pos)
 
 } // namespace
 
-class tst_XpCheckBox : public QObject
+class TestXpCheckBox : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private slots:
     void accessibleNameRoleState();
 };
 
-void tst_XpCheckBox::clickChangesValue_data()
+void TestXpCheckBox::clickChangesValue_data()
 {
     QTest::addColumn<int>("before");
     QTest::addColumn<QString>("where");
@@ -70,7 +70,7 @@ void tst_XpCheckBox::clickChangesValue_data()
     QTest::newRow("unknown value is left") << 5 << "box" << 5 << -2;
 }
 
-void tst_XpCheckBox::clickChangesValue()
+void TestXpCheckBox::clickChangesValue()
 {
     QFETCH(int, before);
     QFETCH(QString, where);
@@ -93,7 +93,7 @@ void tst_XpCheckBox::clickChangesValue()
     QCOMPARE(f.box->shownCell(), cell == -2 ? cellBefore : cell);
 }
 
-void tst_XpCheckBox::settingValueRaisesNoClick()
+void TestXpCheckBox::settingValueRaisesNoClick()
 {
     Fixture f;
     QSignalSpy click(f.box, &XpCheckBox::Click);
@@ -104,7 +104,7 @@ void tst_XpCheckBox::settingValueRaisesNoClick()
     QCOMPARE(click.count(), 0);
 }
 
-void tst_XpCheckBox::pressDragOffReleaseOutside()
+void TestXpCheckBox::pressDragOffReleaseOutside()
 {
     Fixture f;
     QSignalSpy out(f.box, &XpCheckBox::MouseOut);
@@ -127,7 +127,7 @@ void tst_XpCheckBox::pressDragOffReleaseOutside()
     QVERIFY(!f.box->isTracking());
 }
 
-void tst_XpCheckBox::hoverShowsHoverCellOnce()
+void TestXpCheckBox::hoverShowsHoverCellOnce()
 {
     Fixture f;
     f.box->setValue(1);
@@ -145,7 +145,7 @@ void tst_XpCheckBox::hoverShowsHoverCellOnce()
     QCOMPARE(f.box->shownCell(), 4);
 }
 
-void tst_XpCheckBox::spaceKeyToggles()
+void TestXpCheckBox::spaceKeyToggles()
 {
     Fixture f;
     QSignalSpy down(f.box, &XpCheckBox::KeyDown);
@@ -172,7 +172,7 @@ void tst_XpCheckBox::spaceKeyToggles()
     QCOMPARE(f.box->Value(), 0);
 }
 
-void tst_XpCheckBox::disabledLook()
+void TestXpCheckBox::disabledLook()
 {
     Fixture f;
     f.box->setForeColor(0x000080); // dark red
@@ -192,7 +192,7 @@ void tst_XpCheckBox::disabledLook()
              QColor(0x80, 0, 0));
 }
 
-void tst_XpCheckBox::captionCentredBoxKeepsPlace_data()
+void TestXpCheckBox::captionCentredBoxKeepsPlace_data()
 {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("boxTop");
@@ -203,7 +203,7 @@ void tst_XpCheckBox::captionCentredBoxKeepsPlace_data()
     QTest::newRow("44: 15.47 rounds down") << 44 << 15;
 }
 
-void tst_XpCheckBox::captionCentredBoxKeepsPlace()
+void TestXpCheckBox::captionCentredBoxKeepsPlace()
 {
     QFETCH(int, height);
     QFETCH(int, boxTop);
@@ -221,7 +221,7 @@ void tst_XpCheckBox::captionCentredBoxKeepsPlace()
     QCOMPARE(f.box->box()->pos(), QPoint(0, boxTop));
 }
 
-void tst_XpCheckBox::storedPropertiesAsymmetricCaption()
+void TestXpCheckBox::storedPropertiesAsymmetricCaption()
 {
     QWidget host;
     XpCheckBox a(&host);
@@ -244,7 +244,7 @@ void tst_XpCheckBox::storedPropertiesAsymmetricCaption()
     QCOMPARE(b.shownCell(), 11);
 }
 
-void tst_XpCheckBox::accessibleNameRoleState()
+void TestXpCheckBox::accessibleNameRoleState()
 {
     Fixture f;
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f.box);
@@ -262,5 +262,5 @@ void tst_XpCheckBox::accessibleNameRoleState()
     QCOMPARE(f.box->Value(), 0);
 }
 
-QTEST_MAIN(tst_XpCheckBox)
+QTEST_MAIN(TestXpCheckBox)
 #include "tst_XpCheckBox.moc"

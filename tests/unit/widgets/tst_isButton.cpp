@@ -61,7 +61,7 @@ struct Style8 : StyledButton
 
 } // namespace
 
-class tst_isButton : public QObject
+class TestisButton : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private slots:
     void openLinkGoesThroughTheOpener();
 };
 
-void tst_isButton::style8Face_data()
+void TestisButton::style8Face_data()
 {
     QTest::addColumn<int>("look");
     QTest::addColumn<bool>("focus");
@@ -118,7 +118,7 @@ void tst_isButton::style8Face_data()
         << 0x00A8B9BCu << 0x00BDCED1u << 0x00CCDDE0u;
 }
 
-void tst_isButton::style8Face()
+void TestisButton::style8Face()
 {
     QFETCH(int, look);
     QFETCH(bool, focus);
@@ -162,7 +162,7 @@ void tst_isButton::style8Face()
         QCOMPARE(hex(at(img, x, y)), hex(shadow2));
 }
 
-void tst_isButton::style8DisabledIsHotWithGreyCaption()
+void TestisButton::style8DisabledIsHotWithGreyCaption()
 {
     Style8 f;
     QCOMPARE(f.b->renderLook(isButton::Disabled, false), f.b->renderLook(isButton::Hot, false));
@@ -186,7 +186,7 @@ void tst_isButton::style8DisabledIsHotWithGreyCaption()
     QVERIFY(disabledSum > hotSum);
 }
 
-void tst_isButton::style8RegionCutsTheCorners()
+void TestisButton::style8RegionCutsTheCorners()
 {
     Style8 f(75, 23);
     f.host.show(); // a hidden widget gets its resize (and region) when shown
@@ -200,7 +200,7 @@ void tst_isButton::style8RegionCutsTheCorners()
     QVERIFY(f.b->mask().contains(QPoint(74, 22)));
 }
 
-void tst_isButton::style10CentreInEveryLook_data()
+void TestisButton::style10CentreInEveryLook_data()
 {
     QTest::addColumn<int>("look");
     QTest::addColumn<bool>("focus");
@@ -210,7 +210,7 @@ void tst_isButton::style10CentreInEveryLook_data()
     QTest::newRow("pressed") << int(isButton::Pressed) << false;
 }
 
-void tst_isButton::style10CentreInEveryLook()
+void TestisButton::style10CentreInEveryLook()
 {
     QFETCH(int, look);
     QFETCH(bool, focus);
@@ -225,7 +225,7 @@ void tst_isButton::style10CentreInEveryLook()
         QVERIFY(img != f.b->renderLook(isButton::Normal, false));
 }
 
-void tst_isButton::resizeKeepsTwentyPixelMinimum()
+void TestisButton::resizeKeepsTwentyPixelMinimum()
 {
     QWidget host;
     isButton b(&host);
@@ -236,7 +236,7 @@ void tst_isButton::resizeKeepsTwentyPixelMinimum()
     QCOMPARE(b.TextRect(), QRect(QPoint(4, 4), QPoint(71 - 5, 20 - 5)));
 }
 
-void tst_isButton::captionAlignOutsideTableKeepsFlags()
+void TestisButton::captionAlignOutsideTableKeepsFlags()
 {
     QWidget host;
     isButton b(&host);
@@ -249,7 +249,7 @@ void tst_isButton::captionAlignOutsideTableKeepsFlags()
     QCOMPARE(b.TextFormat(), int(Qt::AlignHCenter | Qt::AlignTop));
 }
 
-void tst_isButton::iconPlacedAndPressedOffset()
+void TestisButton::iconPlacedAndPressedOffset()
 {
     Style8 f(71, 22);
     QPixmap icon(16, 16);
@@ -274,7 +274,7 @@ void tst_isButton::iconPlacedAndPressedOffset()
     QCOMPARE(hex(at(disabled, 4, 3)), hex(0x545454));
 }
 
-void tst_isButton::greyIcon()
+void TestisButton::greyIcon()
 {
     QImage img(2, 1, QImage::Format_RGB32);
     img.setPixelColor(0, 0, QColor(0x80, 0x80, 0x80));
@@ -295,7 +295,7 @@ void tst_isButton::greyIcon()
 
 // Input steps: pL/rL/pR/rR press and release a button inside, rLout releases outside, dL is
 // the second press of a double-click, sD/sU the space key, in/out the pointer, off disables.
-void tst_isButton::stateMachine_data()
+void TestisButton::stateMachine_data()
 {
     QTest::addColumn<bool>("toggle");
     QTest::addColumn<bool>("valueBefore");
@@ -327,7 +327,7 @@ void tst_isButton::stateMachine_data()
     row("disabled ignores everything", false, false, "off in pL rL sD sU out", 4, false, 0, 0);
 }
 
-void tst_isButton::stateMachine()
+void TestisButton::stateMachine()
 {
     QFETCH(bool, toggle);
     QFETCH(bool, valueBefore);
@@ -381,7 +381,7 @@ void tst_isButton::stateMachine()
     QCOMPARE(b->lastButton(), lastButton);
 }
 
-void tst_isButton::onePointerPassOneEnterOneLeave()
+void TestisButton::onePointerPassOneEnterOneLeave()
 {
     QWidget host;
     auto *b = new isButton(&host);
@@ -405,7 +405,7 @@ void tst_isButton::onePointerPassOneEnterOneLeave()
     QCOMPARE(enter.count(), 2);
 }
 
-void tst_isButton::tooltip_data()
+void TestisButton::tooltip_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("title");
@@ -413,7 +413,7 @@ void tst_isButton::tooltip_data()
     QTest::addColumn<quint32>("fore");
     QTest::addColumn<bool>("balloon");
     QTest::addColumn<bool>("hasTitle");
-    QTest::addColumn<bool>("hasTextColour");
+    QTest::addColumn<bool>("hasTextColor");
 
     QTest::newRow("balloon, no title, colour 0 not applied")
         << 1 << QString() << 0 << 0u << true << false << false;
@@ -428,7 +428,7 @@ void tst_isButton::tooltip_data()
         << 1 << QString() << 0 << 0x000000FFu << true << false << true;
 }
 
-void tst_isButton::tooltip()
+void TestisButton::tooltip()
 {
     QFETCH(int, type);
     QFETCH(QString, title);
@@ -436,7 +436,7 @@ void tst_isButton::tooltip()
     QFETCH(quint32, fore);
     QFETCH(bool, balloon);
     QFETCH(bool, hasTitle);
-    QFETCH(bool, hasTextColour);
+    QFETCH(bool, hasTextColor);
 
     QWidget host;
     auto *b = new isButton(&host);
@@ -454,8 +454,8 @@ void tst_isButton::tooltip()
     QCOMPARE(tip->isBalloon(), balloon);
     QCOMPARE(tip->hasTitle(), hasTitle);
     QCOMPARE(tip->title(), title);
-    QCOMPARE(tip->hasTextColor(), hasTextColour);
-    if (hasTextColour)
+    QCOMPARE(tip->hasTextColor(), hasTextColor);
+    if (hasTextColor)
         QCOMPARE(tip->textColor(), QColor(255, 0, 0));
     // The host's text moved into the control while the pointer is inside.
     QCOMPARE(tip->text(), QStringLiteral("保存设置"));
@@ -467,7 +467,7 @@ void tst_isButton::tooltip()
     QCOMPARE(b->toolTip(), QStringLiteral("保存设置"));
 }
 
-void tst_isButton::settingToolTipTextReplacesTheTip()
+void TestisButton::settingToolTipTextReplacesTheTip()
 {
     QWidget host;
     auto *b = new isButton(&host);
@@ -484,7 +484,7 @@ void tst_isButton::settingToolTipTextReplacesTheTip()
     QCOMPARE(b->ToolTipText(), QString());
 }
 
-void tst_isButton::storedPropertiesAsymmetricDefaults()
+void TestisButton::storedPropertiesAsymmetricDefaults()
 {
     QWidget host;
     isButton fresh(&host);
@@ -539,7 +539,7 @@ void tst_isButton::storedPropertiesAsymmetricDefaults()
     QCOMPARE(hex(loaded3.ToolTipForeColor()), hex(systemColor(InfoBk, fixedPalette())));
 }
 
-void tst_isButton::accessibleNameRoleState()
+void TestisButton::accessibleNameRoleState()
 {
     QWidget host;
     auto *b = new isButton(&host);
@@ -579,7 +579,7 @@ bool opensNothing(const QUrl &url)
 }
 } // namespace
 
-void tst_isButton::openLinkGoesThroughTheOpener()
+void TestisButton::openLinkGoesThroughTheOpener()
 {
     isButton b;
     openedLinks.clear();
@@ -596,5 +596,5 @@ void tst_isButton::openLinkGoesThroughTheOpener()
                                        QUrl(QStringLiteral("mailto:a@example.test"))}));
 }
 
-QTEST_MAIN(tst_isButton)
+QTEST_MAIN(TestisButton)
 #include "tst_isButton.moc"

@@ -1,4 +1,4 @@
-#include "shell/ColourDialog.h"
+#include "shell/ColorDialog.h"
 
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
@@ -29,7 +29,7 @@ constexpr Row kRows[] = {
 
 } // namespace
 
-ColourDialog::ColourDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
+ColorDialog::ColorDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     : FramedWindow(QStringLiteral("frmCClr"), QStringLiteral("颜色选择"), 4365, 2640, parent),
       m_app(app), m_clock(clock)
 {
@@ -49,13 +49,13 @@ ColourDialog::ColourDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     }
     connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"),
                        twipsRect(570, 2115, 1125, 330)),
-            &isButton::Click, this, &ColourDialog::isButton1_Click);
+            &isButton::Click, this, &ColorDialog::isButton1_Click);
     connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"),
                        twipsRect(2085, 2115, 1125, 330)),
-            &isButton::Click, this, &ColourDialog::isButton2_Click);
+            &isButton::Click, this, &ColorDialog::isButton2_Click);
 }
 
-void ColourDialog::isButton1_Click()
+void ColorDialog::isButton1_Click()
 {
     for (int i = 0; i < 4; ++i)
         m_app.settings.*kRows[i].field = qint32(m_pickers[std::size_t(i)]->Color());
@@ -64,7 +64,7 @@ void ColourDialog::isButton1_Click()
     close();
 }
 
-void ColourDialog::isButton2_Click()
+void ColorDialog::isButton2_Click()
 {
     close();
 }

@@ -11,12 +11,12 @@ class ColorPicker;
 // The colour dialog: the colours of the hour, minute and second hands and of the tick marks.
 // OK stores the four colours, saves every setting and rebuilds the clock; Cancel stores
 // nothing. It deletes itself when closed.
-class ColourDialog : public FramedWindow
+class ColorDialog : public FramedWindow
 {
     Q_OBJECT
 
 public:
-    ColourDialog(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
+    ColorDialog(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
 
     void isButton1_Click();
     void isButton2_Click();

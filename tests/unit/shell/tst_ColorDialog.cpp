@@ -4,7 +4,7 @@
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
-#include "shell/ColourDialog.h"
+#include "shell/ColorDialog.h"
 #include "widgets/ColorPicker.h"
 
 #include <QColorDialog>
@@ -13,7 +13,7 @@
 
 // The colour dialog: the pickers show the four colours, a colour chosen in a picker's dialog
 // reaches the clock and the store only through OK.
-class TestColourDialog : public QObject
+class TestColorDialog : public QObject
 {
     Q_OBJECT
 
@@ -21,9 +21,9 @@ private slots:
     void init();
     void cleanup();
 
-    void showsTheFourColours();
-    void chosenColourReachesTheClockOnOk_data();
-    void chosenColourReachesTheClockOnOk();
+    void showsTheFourColors();
+    void chosenColorReachesTheClockOnOk_data();
+    void chosenColorReachesTheClockOnOk();
 
 private:
     std::unique_ptr<TempHome> m_home;
@@ -33,7 +33,7 @@ private:
     std::unique_ptr<Application> m_program;
 };
 
-void TestColourDialog::init()
+void TestColorDialog::init()
 {
     m_home = std::make_unique<TempHome>();
     // The second hand of 12:00:15 points right, across the face's middle row.
@@ -44,7 +44,7 @@ void TestColourDialog::init()
     m_program->load();
 }
 
-void TestColourDialog::cleanup()
+void TestColorDialog::cleanup()
 {
     m_program.reset();
     m_app.reset();
@@ -53,9 +53,9 @@ void TestColourDialog::cleanup()
     m_home.reset();
 }
 
-void TestColourDialog::showsTheFourColours()
+void TestColorDialog::showsTheFourColors()
 {
-    ColourDialog first(*m_app, m_program->clock());
+    ColorDialog first(*m_app, m_program->clock());
     QCOMPARE(first.size(), QSize(291, 176));
     QCOMPARE(first.windowTitle(), QStringLiteral("颜色选择"));
     for (int i = 0; i < 4; ++i)
@@ -65,24 +65,24 @@ void TestColourDialog::showsTheFourColours()
     m_app->settings.Mline = 0x00FF00;
     m_app->settings.Sline = 0xFF0000;
     m_app->settings.Ks = 0x123456;
-    ColourDialog again(*m_app, m_program->clock());
+    ColorDialog again(*m_app, m_program->clock());
     QCOMPARE(again.picker(0)->Color(), 0x0000FFu);
     QCOMPARE(again.picker(1)->Color(), 0x00FF00u);
     QCOMPARE(again.picker(2)->Color(), 0xFF0000u);
     QCOMPARE(again.picker(3)->Color(), 0x123456u);
 }
 
-void TestColourDialog::chosenColourReachesTheClockOnOk_data()
+void TestColorDialog::chosenColorReachesTheClockOnOk_data()
 {
     QTest::addColumn<bool>("ok");
     QTest::newRow("OK") << true;
     QTest::newRow("Cancel") << false;
 }
 
-void TestColourDialog::chosenColourReachesTheClockOnOk()
+void TestColorDialog::chosenColorReachesTheClockOnOk()
 {
     QFETCH(bool, ok);
-    QPointer<ColourDialog> dialog = new ColourDialog(*m_app, m_program->clock());
+    QPointer<ColorDialog> dialog = new ColorDialog(*m_app, m_program->clock());
     dialog->show();
     ColorPicker *second = dialog->picker(2);
     QTest::mouseClick(second, Qt::LeftButton);
@@ -115,5 +115,5 @@ void TestColourDialog::chosenColourReachesTheClockOnOk()
     }
 }
 
-QTEST_MAIN(TestColourDialog)
-#include "tst_ColourDialog.moc"
+QTEST_MAIN(TestColorDialog)
+#include "tst_ColorDialog.moc"
