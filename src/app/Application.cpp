@@ -7,6 +7,7 @@
 #include "app/ExitRequests.h"
 #include "app/SaveFailureMessage.h"
 #include "clock/ClockWindow.h"
+#include "clock/Fader.h"
 #include "clock/Placement.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
@@ -39,6 +40,13 @@ Application::Application(AppContext &app, QObject *parent)
       m_health(std::make_unique<HealthWindow>(app, *m_clock)),
       m_exitRequests(new ExitRequests(this))
 {
+    m_fader = new Fader(m_app.settings, *m_clock, this);
+    // The end of the fade-out is the end of the program; the tray icon goes with it.
+    connect(m_fader, &Fader::fadeOutFinished, this, [this] {
+        if (m_menuHost)
+            m_menuHost->RemoveTrayIcon();
+        emit finished();
+    });
     m_app.clockPosition = [clock = m_clock.get()] { return clock->positionTwips(); };
 
     // The alarm check runs first in every tick, before the hands move.
@@ -85,7 +93,6 @@ void Application::load()
         connect(host, &MenuHost::showHealthWindowRequested, this, [this] { m_health->load(); });
         connect(host, &MenuHost::trayIconAdded, this, &Application::loadAboutWindow);
         connect(host, &MenuHost::healthAlertsSwitched, this, [this] { m_health->recheck(); });
-        connect(host, &MenuHost::fadeOutFinished, this, &Application::finished);
         connect(host, &MenuHost::showAlarmListRequested, this, &Application::showAlarmList);
         connect(host, &MenuHost::showConfigRequested, this, &Application::showConfig);
         connect(host, &MenuHost::showColorsRequested, this, &Application::showColors);
@@ -107,7 +114,7 @@ void Application::load()
         clock.show();
         platform::skipTaskbarAndPager(&clock);
     }
-    m_menuHost->startFadeIn();
+    m_fader->startFadeIn();
     clock.buildFace();
     clock.Timer1_Timer();
     clock.loadBackgroundPicture();
@@ -140,7 +147,7 @@ void Application::QueryUnload()
     m_exitBegun = true;
     SaveSettings(m_app);
     m_menuHost->RemoveTrayIcon();
-    m_menuHost->startFadeOut();
+    m_fader->startFadeOut();
 }
 
 void Application::tellSaveFailed(const SettingsStore::WriteFailure &failure)

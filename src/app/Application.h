@@ -18,6 +18,7 @@ class ConfigDialog;
 class HelpWindow;
 class ExitRequests;
 class HealthWindow;
+class Fader;
 class MenuHost;
 class QWidget;
 namespace platform {
@@ -45,6 +46,7 @@ public:
 
     ClockWindow &clock() const { return *m_clock; }
     MenuHost *menuHost() const { return m_menuHost.get(); }
+    Fader &fader() const { return *m_fader; }
     // The alarm's one alert window, once an alarm has been shown.
     AlertWindow *alarmAlert() const { return m_alarmAlert.get(); }
     // The alarm list window while it is open.
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<AlarmScheduler> m_scheduler;
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<MenuHost> m_menuHost;
+    Fader *m_fader = nullptr;
     std::unique_ptr<AlertWindow> m_alarmAlert;
     // Each deletes itself when closed.
     QPointer<AlarmListWindow> m_alarmList;

@@ -71,9 +71,10 @@ void ClockWindow::TM(qint16 level)
 {
     if (level == 0)
         return;
-    if (fade::tmAppliesLevel(level)) {
-        m_alpha = level;
-        setWindowOpacity(level / 255.0);
+    const int alpha = fade::alphaAfterTM(m_alpha, level);
+    if (alpha != m_alpha) {
+        m_alpha = alpha;
+        setWindowOpacity(alpha / 255.0);
     }
     update();
 }

@@ -1,7 +1,6 @@
 #include "shell/MenuHost.h"
 
 #include "clock/ClockWindow.h"
-#include "clock/Fade.h"
 #include "clock/Placement.h"
 #include "core/AppContext.h"
 #include "platform/AutoRunEntry.h"
@@ -16,19 +15,10 @@
 
 MenuHost::MenuHost(AppContext &app, ClockWindow &clock, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_clock(clock),
-      m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_pop(new PopupMenu(this)),
-      m_tray(new TrayIcon(this))
+      m_pop(new PopupMenu(this)), m_tray(new TrayIcon(this))
 {
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(3);
-    m_timer1->setTimerType(Qt::PreciseTimer);
-    connect(m_timer1, &QTimer::timeout, this, &MenuHost::Timer1_Timer);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(1);
-    m_timer2->setTimerType(Qt::PreciseTimer);
-    connect(m_timer2, &QTimer::timeout, this, &MenuHost::Timer2_Timer);
 
     connect(m_tray, &TrayIcon::rightButtonReleased, this, &MenuHost::trayMenu);
     m_tray->setMenu(m_pop->menu());
@@ -90,46 +80,6 @@ void MenuHost::load()
     m_pop->setPictureFolder(m_app.programFolder + QLatin1String("/graph"));
     emit showHealthWindowRequested();
     RefreshFlist();
-}
-
-void MenuHost::startFadeIn()
-{
-    m_timer1->start();
-}
-
-void MenuHost::startFadeOut()
-{
-    m_timer2->start();
-}
-
-bool MenuHost::isFadingIn() const
-{
-    return m_timer1->isActive();
-}
-
-bool MenuHost::isFadingOut() const
-{
-    return m_timer2->isActive();
-}
-
-void MenuHost::Timer1_Timer()
-{
-    if (const auto level = fade::fadeInStep(FadeInLevel, m_app.settings.HowTM))
-        m_clock.TM(*level);
-    else
-        m_timer1->stop();
-}
-
-void MenuHost::Timer2_Timer()
-{
-    if (const auto level = fade::fadeOutStep(m_app.settings.HowTM)) {
-        m_clock.TM(*level);
-        return;
-    }
-    m_timer1->stop();
-    m_timer2->stop();
-    RemoveTrayIcon();
-    emit fadeOutFinished();
 }
 
 void MenuHost::AddTrayIcon()

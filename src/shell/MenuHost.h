@@ -8,12 +8,10 @@ class AppContext;
 class ClockWindow;
 class PopupMenu;
 class QAction;
-class QTimer;
 class TrayIcon;
 
-// The hidden host window: it owns the tray icon and the pop-up menu, carries out the menu's
-// toggles and commands, and owns the two timers that fade the clock in at start and out at exit.
-// It is never shown. A reload destroys it and makes a new one.
+// The hidden host window: it owns the tray icon and the pop-up menu and carries out the menu's
+// toggles and commands. It is never shown. A reload destroys it and makes a new one.
 //
 // The commands that open other windows are handed on as one signal each.
 class MenuHost : public QWidget
@@ -28,14 +26,6 @@ public:
     // and the picture submenu.
     void load();
 
-    void startFadeIn();
-    void startFadeOut();
-    bool isFadingIn() const;
-    bool isFadingOut() const;
-
-    void Timer1_Timer(); // fade-in tick
-    void Timer2_Timer(); // fade-out tick
-
     void AddTrayIcon();
     void RemoveTrayIcon();
     // Rebuilds the picture submenu from the program's graph folder.
@@ -47,8 +37,6 @@ public:
     PopupMenu &menu() const { return *m_pop; }
     TrayIcon &trayIcon() const { return *m_tray; }
 
-    qint16 FadeInLevel = 0;
-
 signals:
     // Steps of the load for windows this host does not own: the hidden health window is to be
     // shown, and the tray icon has been added (the About window, whose icon it is, is to load).
@@ -56,9 +44,6 @@ signals:
     void trayIconAdded();
     // The health alerts were switched on or off (and the setting saved).
     void healthAlertsSwitched();
-
-    // The fade-out is over: the program is to end now.
-    void fadeOutFinished();
 
     void showAlarmListRequested();
     void showConfigRequested();
@@ -85,8 +70,6 @@ private:
 
     AppContext &m_app;
     ClockWindow &m_clock;
-    QTimer *m_timer1;
-    QTimer *m_timer2;
     PopupMenu *m_pop;
     TrayIcon *m_tray;
     bool m_acknowledgeWhenClosed = false;

@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "clock/ClockWindow.h"
 #include "clock/Fade.h"
+#include "clock/Fader.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
 #include "platform/AutoRunEntry.h"
@@ -149,9 +150,9 @@ void TestLifecycle::startUpPlacesAndFadesIn()
     QCOMPARE(clock.size(), QSize(96, 96));
     QVERIFY(clock.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(clock.windowFlags() & Qt::FramelessWindowHint);
-    QTRY_VERIFY(!app.menuHost()->isFadingIn());
+    QTRY_VERIFY(!app.fader().isFadingIn());
     QCOMPARE(clock.alpha(), 200);
-    QCOMPARE(app.menuHost()->FadeInLevel, qint16(0));
+    QCOMPARE(app.fader().FadeInLevel, qint16(0));
 }
 
 void TestLifecycle::exitSavesUnfadedAlphaAndEnds()
@@ -199,7 +200,7 @@ void TestLifecycle::laterExitRequestsAreIgnored()
     app.QueryUnload();
     app.clock().close();
     QTRY_COMPARE(finished.size(), 1);
-    QVERIFY(!app.menuHost()->isFadingOut());
+    QVERIFY(!app.fader().isFadingOut());
     QCOMPARE(SettingsStore(m_home->settingsFile())
                  .read(QStringLiteral("Settings"), QStringLiteral("HowTM")),
              QStringLiteral("255"));
@@ -211,7 +212,7 @@ void TestLifecycle::reloadReadsTheStoreAgain()
     AppContext ctx(store, m_home->path());
     Application app(ctx);
     app.load();
-    QTRY_VERIFY(!app.menuHost()->isFadingIn());
+    QTRY_VERIFY(!app.fader().isFadingIn());
     ctx.settings.HowTM = 100;
     ctx.settings.ontop = false;
     QVERIFY(SaveSettings(ctx));
