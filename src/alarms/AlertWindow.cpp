@@ -160,7 +160,7 @@ void AlertWindow::setMessage(const QString &message)
     if (shown < message.size() && message.at(shown - 1).isHighSurrogate())
         --shown;
     const QStringView text = QStringView(message).left(shown);
-    // Shown again twice a second while an alarm is unanswered: only a new text is laid out.
+    // Shown again at every tick while an alarm is unanswered: only a new text is laid out.
     if (text == m_text1->toPlainText())
         return;
     m_text1->setPlainText(text.toString());
