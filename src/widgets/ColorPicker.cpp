@@ -39,7 +39,6 @@ void ColorPicker::openDialog()
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_dialog, &QColorDialog::colorSelected, this,
             [this](const QColor &chosen) { setColor(ColorOps::fromQColor(chosen)); });
-    connect(m_dialog, &QObject::destroyed, this, [this] { m_dialog = nullptr; });
     m_dialog->open();
 }
 

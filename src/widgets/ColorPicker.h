@@ -3,8 +3,8 @@
 #include "widgets/ColorOps.h"
 
 #include <QAbstractButton>
-
-class QColorDialog;
+#include <QColorDialog>
+#include <QPointer>
 
 // A flat swatch that shows one colour; a click opens the colour dialog on it, and the colour
 // chosen there becomes the swatch's. Colours are 0x00BBGGRR values.
@@ -34,5 +34,7 @@ private:
     void openDialog();
 
     OleColor m_color = 0;
-    QColorDialog *m_dialog = nullptr;
+    // Cleared by Qt when the dialog goes, also while the picker itself is being destroyed (its
+    // children go in ~QWidget, when no member of the picker may be touched any more).
+    QPointer<QColorDialog> m_dialog;
 };
