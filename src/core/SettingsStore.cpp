@@ -95,10 +95,15 @@ QStringList fileLines(const QByteArray &bytes)
         QByteArrayView line = body.sliced(start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        if (auto text = textdecoding::decodeExactly(line))
+        if (auto text = textdecoding::decodeExactly(line)) {
             lines.append(*text);
-        else
+        } else {
+            // Kept bytes are written back as they are, and the next read would take a carriage
+            // return at their end for the line's end: so none is kept there.
+            while (line.endsWith('\r'))
+                line.chop(1);
             lines.append(decodeKeepingBytes(line));
+        }
         start = end + 1;
     }
     return lines;
