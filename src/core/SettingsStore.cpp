@@ -73,6 +73,14 @@ QByteArray encodeKeepingBytes(QStringView text)
     return out;
 }
 
+// A piece of a line as text: UTF-8, or GB18030 when that reads it exactly, or its bytes kept.
+QString decodePart(QByteArrayView bytes)
+{
+    if (auto text = textdecoding::decodeExactly(bytes))
+        return *text;
+    return decodeKeepingBytes(bytes);
+}
+
 // The file's lines as text: by the byte order mark when there is one, else each line as UTF-8,
 // or as GB18030 when that reads it exactly, or with its bytes kept as escapes.
 QStringList fileLines(const QByteArray &bytes)
@@ -93,18 +101,26 @@ QStringList fileLines(const QByteArray &bytes)
         if (end < 0)
             end = body.size();
         QByteArrayView line = body.sliced(start, end - start);
+        start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
         if (auto text = textdecoding::decodeExactly(line)) {
             lines.append(*text);
-        } else {
-            // Kept bytes are written back as they are, and the next read would take a carriage
-            // return at their end for the line's end: so none is kept there.
-            while (line.endsWith('\r'))
-                line.chop(1);
-            lines.append(decodeKeepingBytes(line));
+            continue;
         }
-        start = end + 1;
+        // Kept bytes are written back as they are, and the next read would take a carriage
+        // return at their end for the line's end: so none is kept there.
+        while (line.endsWith('\r'))
+            line.chop(1);
+        // A key and its value are read each on its own ("=" is no part of a UTF-8 or GB18030
+        // sequence), as a save writes them: so a value that reads as text next to a key that
+        // does not reads the same once saved, and a save reads back unchanged.
+        const qsizetype eq = line.indexOf('=');
+        if (eq > 0)
+            lines.append(decodePart(line.first(eq)) + QLatin1Char('=') +
+                         decodePart(line.sliced(eq + 1)));
+        else
+            lines.append(decodeKeepingBytes(line));
     }
     return lines;
 }
