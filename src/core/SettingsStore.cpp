@@ -113,14 +113,15 @@ QStringList fileLines(const QByteArray &bytes)
         while (line.endsWith('\r'))
             line.chop(1);
         // A key and its value are read each on its own ("=" is no part of a UTF-8 or GB18030
-        // sequence), as a save writes them: so a value that reads as text next to a key that
-        // does not reads the same once saved, and a save reads back unchanged.
+        // sequence), as a save writes them. Only a value keeps bytes that read as no text: a
+        // key, a section name or any other line is read as well as it can be, since the save
+        // escapes and trims those, and what it wrote must read back unchanged.
         const qsizetype eq = line.indexOf('=');
         if (eq > 0)
-            lines.append(decodePart(line.first(eq)) + QLatin1Char('=') +
+            lines.append(textdecoding::decode(line.first(eq)) + QLatin1Char('=') +
                          decodePart(line.sliced(eq + 1)));
         else
-            lines.append(decodeKeepingBytes(line));
+            lines.append(textdecoding::decode(line));
     }
     return lines;
 }
