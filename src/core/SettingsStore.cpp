@@ -21,43 +21,6 @@ bool isByteEscape(QChar c)
     return c.unicode() >= kByteEscape + 0x80 && c.unicode() <= kByteEscape + 0xff;
 }
 
-// UTF-8 as far as it is valid; every other byte as its escape.
-QString decodeKeepingBytes(QByteArrayView bytes)
-{
-    QString out;
-    out.reserve(bytes.size());
-    const auto byte = [&](qsizetype i) { return uchar(bytes[i]); };
-    for (qsizetype i = 0; i < bytes.size();) {
-        const uchar lead = byte(i);
-        if (lead < 0x80) {
-            out += QChar(lead);
-            ++i;
-            continue;
-        }
-        const int length = (lead & 0xE0) == 0xC0   ? 2
-                           : (lead & 0xF0) == 0xE0 ? 3
-                           : (lead & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-        char32_t code = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length > 0 && i + length <= bytes.size();
-        for (int k = 1; valid && k < length; ++k) {
-            valid = (byte(i + k) & 0xC0) == 0x80;
-            code = (code << 6) | (byte(i + k) & 0x3F);
-        }
-        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF &&
-                (code < 0xD800 || code > 0xDFFF);
-        if (valid) {
-            out += QString::fromUcs4(&code, 1);
-            i += length;
-        } else {
-            out += QChar(char16_t(kByteEscape + lead));
-            ++i;
-        }
-    }
-    return out;
-}
-
 QByteArray encodeKeepingBytes(QStringView text)
 {
     QByteArray out;
@@ -73,12 +36,13 @@ QByteArray encodeKeepingBytes(QStringView text)
     return out;
 }
 
-// A piece of a line as text: UTF-8, or GB18030 when that reads it exactly, or its bytes kept.
-QString decodePart(QByteArrayView bytes)
+// No character read may pass for a kept byte (GB18030 and UTF-16 can name lone surrogates).
+void dropByteEscapes(QStringList &lines)
 {
-    if (auto text = textdecoding::decodeExactly(bytes))
-        return *text;
-    return decodeKeepingBytes(bytes);
+    for (QString &line : lines)
+        for (QChar &c : line)
+            if (isByteEscape(c))
+                c = QChar::ReplacementCharacter;
 }
 
 // The file's lines as text: by the byte order mark when there is one, else each line as UTF-8,
@@ -93,6 +57,7 @@ QStringList fileLines(const QByteArray &bytes)
         for (QString &line : lines)
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
+        dropByteEscapes(lines);
         return lines;
     }
     const QByteArrayView body = QByteArrayView(bytes).sliced(textdecoding::markSize(mark));
@@ -104,25 +69,12 @@ QStringList fileLines(const QByteArray &bytes)
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (auto text = textdecoding::decodeExactly(line)) {
-            lines.append(*text);
-            continue;
-        }
-        // Kept bytes are written back as they are, and the next read would take a carriage
-        // return at their end for the line's end: so none is kept there.
-        while (line.endsWith('\r'))
-            line.chop(1);
-        // A key and its value are read each on its own ("=" is no part of a UTF-8 or GB18030
-        // sequence), as a save writes them. Only a value keeps bytes that read as no text: a
-        // key, a section name or any other line is read as well as it can be, since the save
-        // escapes and trims those, and what it wrote must read back unchanged.
-        const qsizetype eq = line.indexOf('=');
-        if (eq > 0)
-            lines.append(textdecoding::decode(line.first(eq)) + QLatin1Char('=') +
-                         decodePart(line.sliced(eq + 1)));
-        else
-            lines.append(textdecoding::decode(line));
+        // A line neither reads exactly is read as well as it can be: kept bytes did not read
+        // back the same after every save.
+        auto text = textdecoding::decodeExactly(line);
+        lines.append(text ? *text : textdecoding::decode(line));
     }
+    dropByteEscapes(lines);
     return lines;
 }
 

@@ -533,13 +533,6 @@ void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8_data()
     QTest::newRow("a GB18030 value in a UTF-8 file")
         << "[Settings]\nHowTM=12\n[Alarms]\n1=07:30!" + gbWake + "\n2=22:00!睡觉 ok\n"
         << both << QByteArray();
-    QTest::newRow("bytes that read as no text are kept")
-        << QByteArray("[Settings]\nHowTM=12\n[Alarms]\n1=07:30!caf\xE9 \xFF\\n\n2=22:00!睡觉 ok\n")
-        << QStringList{QStringLiteral("07:30!caf\uFFFD \uFFFD\n"), both.at(1)}
-        << QByteArray("1=07:30!caf\xE9 \xFF\\n\n");
-    QTest::newRow("cut off inside a character")
-        << text.toUtf8() + "3=23:00!" + QStringLiteral("起").toUtf8().left(1)
-        << both + QStringList{QStringLiteral("23:00!\uFFFD")} << QByteArray("3=23:00!\xE8\n");
 }
 
 void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8()
