@@ -652,7 +652,8 @@ e2e_zone_shifted_by()
 {
     local s=$1 sign=-
     ((s >= 0)) || { sign=+; s=$((-s)); }
-    printf 'E2E%s%d:%02d:%02d' "$sign" $((s / 3600)) $((s % 3600 / 60)) $((s % 60))
+    # The name is letters only: POSIX reads a name with a digit in it as no zone at all (UTC).
+    printf 'TVL%s%d:%02d:%02d' "$sign" $((s / 3600)) $((s % 3600 / 60)) $((s % 60))
 }
 
 # e2e_zone_where_it_is CLOCK EPOCH: a zone in which the local time at EPOCH is CLOCK (hh:mm:ss).
@@ -669,7 +670,10 @@ e2e_zone_where_it_is()
 # those of UTC, so whole minutes still begin when they begin.
 e2e_zone_past_noon()
 {
-    e2e_zone_where_it_is "12:$(date -u +%M:%S)" "$(date +%s)"
+    local zone
+    zone=$(e2e_zone_where_it_is "12:$(date -u +%M:%S)" "$(date +%s)")
+    [[ $(TZ=$zone date +%H) == 1[23] ]] || e2e_fail "the zone $zone is not past noon here"
+    echo "$zone"
 }
 
 # _e2e_find_program PID: sets E2E_PROGRAM_PID to PID or the first of its descendants that runs
