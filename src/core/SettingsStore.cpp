@@ -7,57 +7,47 @@
 #include <QCryptographicHash>
 #include <QStandardPaths>
 
-#include <algorithm>
-
 namespace {
 
-// A byte that is no part of any character is carried through a line as U+DC00 + byte (a lone
-// low surrogate, which no decoder produces), so that the pieces cut out of the line can be
-// turned back into the very bytes they were.
-constexpr char16_t kByteEscape = 0xDC00;
-
-bool isByteEscape(QChar c)
+// One line of the file as text. A line that neither UTF-8 nor GB18030 reads exactly is read as
+// well as it can be; when it holds a key whose value is such bytes, they are kept beside the
+// text, so that a save can write them back as they were.
+struct FileLine
 {
-    return c.unicode() >= kByteEscape + 0x80 && c.unicode() <= kByteEscape + 0xff;
+    QString text;
+    std::optional<QByteArray> valueBytes;
+};
+
+FileLine undecodableLine(QByteArrayView line)
+{
+    // "=" is the same byte in UTF-8 and GB18030 and never part of another character, so the
+    // line splits at its first "=" byte as its text would, and each side reads on its own.
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return {textdecoding::decodeUnmarked(line), std::nullopt};
+    QByteArrayView value = line.sliced(eq + 1);
+    // Carriage returns at the end would not survive a save: a line is read without its last.
+    while (value.endsWith('\r'))
+        value.chop(1);
+    const QString key = textdecoding::decodeUnmarked(line.first(eq)) + QLatin1Char('=');
+    if (auto text = textdecoding::decodeExactly(value))
+        return {key + *text, std::nullopt};
+    return {key + textdecoding::decodeUnmarked(value), value.toByteArray()};
 }
 
-QByteArray encodeKeepingBytes(QStringView text)
-{
-    QByteArray out;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!isByteEscape(text.at(i)))
-            continue;
-        out += text.mid(run, i - run).toUtf8();
-        out += char(text.at(i).unicode() - kByteEscape);
-        run = i + 1;
-    }
-    out += text.mid(run).toUtf8();
-    return out;
-}
-
-// No character read may pass for a kept byte (GB18030 and UTF-16 can name lone surrogates).
-void dropByteEscapes(QStringList &lines)
-{
-    for (QString &line : lines)
-        for (QChar &c : line)
-            if (isByteEscape(c))
-                c = QChar::ReplacementCharacter;
-}
-
-// The file's lines as text: by the byte order mark when there is one, else each line as UTF-8,
-// or as GB18030 when that reads it exactly, or with its bytes kept as escapes.
-QStringList fileLines(const QByteArray &bytes)
+// The file's lines: by the byte order mark when there is one, else each line as UTF-8, or as
+// GB18030 when that reads it exactly, or as undecodableLine() says.
+QList<FileLine> fileLines(const QByteArray &bytes)
 {
     using textdecoding::ByteOrderMark;
-    QStringList lines;
+    QList<FileLine> lines;
     const ByteOrderMark mark = textdecoding::byteOrderMark(bytes);
     if (mark == ByteOrderMark::Utf16LE || mark == ByteOrderMark::Utf16BE) {
-        lines = textdecoding::decode(bytes).split(QLatin1Char('\n'));
-        for (QString &line : lines)
+        for (QString &line : textdecoding::decode(bytes).split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
-        dropByteEscapes(lines);
+            lines.append({std::move(line), std::nullopt});
+        }
         return lines;
     }
     const QByteArrayView body = QByteArrayView(bytes).sliced(textdecoding::markSize(mark));
@@ -69,13 +59,17 @@ QStringList fileLines(const QByteArray &bytes)
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
-        // A line neither reads exactly is read as well as it can be: kept bytes did not read
-        // back the same after every save.
-        auto text = textdecoding::decodeExactly(line);
-        lines.append(text ? *text : textdecoding::decode(line));
+        if (auto text = textdecoding::decodeExactly(line))
+            lines.append({std::move(*text), std::nullopt});
+        else
+            lines.append(undecodableLine(line));
     }
-    dropByteEscapes(lines);
     return lines;
+}
+
+QString keptId(const QString &section, const QString &value)
+{
+    return section.toCaseFolded() + QLatin1Char('\n') + value;
 }
 
 QByteArray digestOf(const QByteArray &bytes)
@@ -198,7 +192,7 @@ bool SettingsStore::reload()
     m_sections.clear();
     m_base.clear();
     m_baseDigest.reset();
-    m_verbatim = {};
+    m_kept.clear();
     m_readFailed = false;
     const RegularFile file = RegularFile::read(m_path, kSizeLimit);
     switch (file.status) {
@@ -220,46 +214,41 @@ bool SettingsStore::reload()
 
 void SettingsStore::parse(const QByteArray &bytes)
 {
-    m_sections = parseSections(bytes);
+    m_sections = parseSections(bytes, m_kept);
     m_base = m_sections;
 }
 
-SettingsStore::Sections SettingsStore::parseSections(const QByteArray &bytes)
+SettingsStore::Sections SettingsStore::parseSections(const QByteArray &bytes, KeptValues &kept)
 {
-    // A piece of a line with kept bytes reads with replacement characters; those bytes are
-    // what a write puts back for as long as the text stays what it was.
-    const auto take = [](QStringView piece, QHash<QString, QByteArray> &verbatim, bool escaped) {
-        QString text = escaped ? unescape(piece.toString()) : piece.toString();
-        if (!std::any_of(piece.begin(), piece.end(), isByteEscape))
-            return text;
-        for (QChar &c : text)
-            if (isByteEscape(c))
-                c = QChar::ReplacementCharacter;
-        if (!verbatim.contains(text))
-            verbatim.insert(text, encodeKeepingBytes(piece));
-        return text;
-    };
-
+    kept.clear();
     Sections sections;
     Section *current = nullptr;
-    for (const QString &lineText : fileLines(bytes)) {
-        const QStringView line(lineText);
+    for (const FileLine &fileLine : fileLines(bytes)) {
+        const QStringView line(fileLine.text);
         const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')) ||
             trimmed.startsWith(QLatin1Char('#')))
             continue;
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            const QStringView name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-            current = &sectionFor(sections, take(name, m_verbatim.names, false));
+            current =
+                &sectionFor(sections, trimmed.mid(1, trimmed.size() - 2).trimmed().toString());
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (!current || eq <= 0)
             continue; // garbage outside a section or without a key: skipped
-        const QString key = take(line.left(eq).trimmed(), m_verbatim.names, true);
+        const QString key = unescape(line.left(eq).trimmed().toString());
         if (key.isEmpty())
             continue;
-        current->set(key, take(line.mid(eq + 1), m_verbatim.values, true));
+        const QString value = unescape(line.mid(eq + 1).toString());
+        current->set(key, value);
+        if (fileLine.valueBytes) {
+            // Two sets of bytes that read as the same text: which to write back is not known.
+            const QString id = keptId(current->name, value);
+            const auto at = kept.constFind(id);
+            kept.insert(id, at == kept.cend() || *at == fileLine.valueBytes ? fileLine.valueBytes
+                                                                            : std::nullopt);
+        }
     }
     return sections;
 }
@@ -371,19 +360,17 @@ QByteArray SettingsStore::serialize() const
 
 QByteArray SettingsStore::serialize(const Sections &sections) const
 {
-    const auto bytes = [](const QHash<QString, QByteArray> &verbatim, const QString &text,
-                          const QString &written) {
-        const auto at = verbatim.constFind(text);
-        return at != verbatim.cend() ? *at : written.toUtf8();
-    };
     QByteArray out;
     for (const Section &s : sections) {
         if (!out.isEmpty())
             out += '\n';
-        out += '[' + bytes(m_verbatim.names, s.name, s.name) + "]\n";
-        for (const auto &[key, value] : s.entries)
-            out += bytes(m_verbatim.names, key, escapeKey(key)) + '=' +
-                   bytes(m_verbatim.values, value, escape(value)) + '\n';
+        out += '[' + s.name.toUtf8() + "]\n";
+        for (const auto &[key, value] : s.entries) {
+            out += escapeKey(key).toUtf8() + '=';
+            const auto kept = m_kept.constFind(keptId(s.name, value));
+            out += kept != m_kept.cend() && *kept ? **kept : escape(value).toUtf8();
+            out += '\n';
+        }
     }
     return out;
 }
@@ -451,14 +438,17 @@ bool SettingsStore::refresh()
             m_sections = mergedWith({});
             m_base.clear();
             m_baseDigest.reset();
+            m_kept.clear();
         }
         return true;
     case RegularFile::Status::Read: {
         QByteArray digest = digestOf(disk.bytes);
         if (digest == m_baseDigest)
             return true;
-        Sections now = parseSections(disk.bytes);
+        KeptValues kept;
+        Sections now = parseSections(disk.bytes, kept);
         m_sections = mergedWith(now);
+        m_kept = std::move(kept);
         m_base = std::move(now);
         m_baseDigest = std::move(digest);
         return true;

@@ -83,8 +83,8 @@ public:
     // The file's text form; exposed for tests of the format. parse() replaces what the store
     // holds with the sections of `bytes` and touches no file; serialize() is what a write puts
     // into the file. The file may be UTF-8 (with or without a byte order mark), UTF-16 with a
-    // mark, or have lines in GB18030; it is written as UTF-8, except that a name or value whose
-    // bytes read as no text is written back byte for byte as long as the program keeps it.
+    // mark, or have lines in GB18030; it is written as UTF-8, except that a value whose bytes
+    // read as no text is written back byte for byte for as long as its text stays the same.
     void parse(const QByteArray &bytes);
     QByteArray serialize() const;
     static QString escape(const QString &text);
@@ -105,19 +105,18 @@ private:
         void remove(const QString &key);
     };
     using Sections = QList<Section>;
-    // The bytes of names and values that read as no text, by the text the program sees for
-    // them (with replacement characters).
-    struct Verbatim
-    {
-        QHash<QString, QByteArray> names;
-        QHash<QString, QByteArray> values;
-    };
+    // The values whose bytes in the file read as no text, by section name (case-folded) and the
+    // text the program sees for them (with replacement characters): the bytes a write puts
+    // back for as long as a value of that section has that text. Keyed by text rather than key,
+    // so an alarm list saved in another order keeps them; nullopt where two sets of bytes read
+    // as the same text.
+    using KeptValues = QHash<QString, std::optional<QByteArray>>;
 
     static Section *findSection(Sections &sections, const QString &name);
     static const Section *findSection(const Sections &sections, const QString &name);
     static Section &sectionFor(Sections &sections, const QString &name);
 
-    Sections parseSections(const QByteArray &bytes);
+    static Sections parseSections(const QByteArray &bytes, KeptValues &kept);
     QByteArray serialize(const Sections &sections) const;
     Sections mergedWith(Sections disk) const;
     bool commit();
@@ -129,7 +128,7 @@ private:
     // A digest of the file as last read or written; nullopt when there was none.
     std::optional<QByteArray> m_baseDigest;
     QHash<QString, SectionMerge> m_merges; // by case-folded section name
-    Verbatim m_verbatim;
+    KeptValues m_kept;                     // of the file as last read
     bool m_readFailed = false;
     QString m_readError;
     bool m_failing = false;

@@ -62,10 +62,15 @@ QString decode(QByteArrayView bytes)
     case ByteOrderMark::None:
         break;
     }
-    if (auto text = utf8Exactly(body))
+    return decodeUnmarked(body);
+}
+
+QString decodeUnmarked(QByteArrayView bytes)
+{
+    if (auto text = utf8Exactly(bytes))
         return *text;
     QStringDecoder gb18030("GB18030");
-    return gb18030.isValid() ? gb18030.decode(body) : QString::fromLatin1(body);
+    return gb18030.isValid() ? gb18030.decode(bytes) : QString::fromLatin1(bytes);
 }
 
 std::optional<QString> decodeExactly(QByteArrayView bytes)

@@ -28,6 +28,11 @@ qsizetype markSize(ByteOrderMark mark);
 // exactly is decoded with replacement characters.
 QString decode(QByteArrayView bytes);
 
+// A piece of a file that has no mark, as decode() reads a file's body: UTF-8 when valid, else
+// GB18030, with replacement characters for what neither reads. Bytes at its start that look
+// like a mark are read as text.
+QString decodeUnmarked(QByteArrayView bytes);
+
 // The text of a piece of a file without a mark: UTF-8 when valid, else GB18030 when the text
 // encodes back to the very same bytes; nullopt when neither reads the bytes as they are, so a
 // caller that writes text back can keep such bytes unchanged instead.

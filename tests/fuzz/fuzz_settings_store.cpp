@@ -15,6 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SettingsStore again{QString()};
     again.parse(saved);
     fuzzCheck(again.serialize() == saved, "a saved store loads back unchanged");
+    // ... and with the same texts, kept bytes included.
+    for (const char *section : {"Settings", "Alarms"})
+        for (const char *key : {"1", "2", "canmove", "BkPic", "SoundFile"})
+            fuzzCheck(again.read(QLatin1String(section), QLatin1String(key)) ==
+                          store.read(QLatin1String(section), QLatin1String(key)),
+                      "a saved store reads back the same texts");
 
     // The conversions every Settings key goes through.
     for (const char *key : {"canmove", "frmtop", "HowTM", "Hline", "BkPic", "SoundFile"}) {

@@ -533,6 +533,14 @@ void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8_data()
     QTest::newRow("a GB18030 value in a UTF-8 file")
         << "[Settings]\nHowTM=12\n[Alarms]\n1=07:30!" + gbWake + "\n2=22:00!睡觉 ok\n"
         << both << QByteArray();
+    // Read with a replacement character, written back as it was while the program keeps it;
+    // the background picture's value is changed by the program and so written as UTF-8.
+    const QByteArray wakeBytes = "07:30!\xff" + gbWake;
+    QTest::newRow("a value in bytes that read as no text")
+        << "[Settings]\r\nHowTM=12\r\nBkPic=\xff.bmp\r\n[Alarms]\r\n1=" + wakeBytes +
+               "\r\r\n2=22:00!睡觉 ok\r\n"
+        << QStringList{QStringLiteral("07:30!\uFFFD起床"), QStringLiteral("22:00!睡觉 ok")}
+        << "\n1=" + wakeBytes + "\n";
 }
 
 void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8()
