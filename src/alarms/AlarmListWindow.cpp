@@ -158,10 +158,7 @@ void AlarmListWindow::LoadAlmItem()
     m_listed = readAlarmValues(m_app.store);
     for (const QString &value : std::as_const(m_listed)) {
         const alarmlines::Fields fields = alarmlines::split(value);
-        const int row = m_almList->addRow();
-        m_almList->setRowText(row, fields.time);
-        m_almList->setRowSubItem(row, fields.message);
-        m_almList->setRowIcon(row, kRowImage);
+        addAlarmRow(fields.time, fields.message);
         // The window repaints (and the clock ticks) while a long list fills. Input waits: a
         // second press of "刷新 " now would start another fill into the same list.
         if (sincePaint.elapsed() >= 50) {
@@ -185,8 +182,7 @@ void AlarmListWindow::SaveAlmItem()
     // the list and the table then show them too, so the alarms on the screen are the ones that
     // fire.
     writeAlarmValues(m_app.store, values, m_listed);
-    m_listed = readAlarmValues(m_app.store);
-    m_app.alarms.AlarmTable = buildAlarmTable(m_listed);
+    m_listed = reloadAlarmTable(m_app.store, m_app.alarms);
     if (m_listed != values)
         LoadAlmItem();
 }
@@ -220,12 +216,17 @@ void AlarmListWindow::modifyAlarm()
                                   m_almList->rowSubItem(SelectedIndex));
 }
 
-void AlarmListWindow::appendRow(const QString &time, const QString &message)
+void AlarmListWindow::addAlarmRow(const QString &time, const QString &message)
 {
     const int row = m_almList->addRow();
     m_almList->setRowText(row, time);
     m_almList->setRowSubItem(row, message);
     m_almList->setRowIcon(row, kRowImage);
+}
+
+void AlarmListWindow::appendRow(const QString &time, const QString &message)
+{
+    addAlarmRow(time, message);
     SaveAlmItem();
 }
 

@@ -58,6 +58,8 @@ private:
     void addAlarm();
     void deleteAlarm();
     void modifyAlarm();
+    void addAlarmRow(const QString &time, const QString &message);
+    // A new row at the end, stored at once.
     void appendRow(const QString &time, const QString &message);
     void storeModified(const QString &time, const QString &message);
 
