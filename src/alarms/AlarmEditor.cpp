@@ -7,16 +7,15 @@
 #include "core/Twips.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
+#include "widgets/FramedWindow.h"
 #include "widgets/MessageBox.h"
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 #include <limits>
 #include <utility>
@@ -28,16 +27,12 @@ constexpr int kTimeBoxLength = 6;
 } // namespace
 
 AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_alarms(alarms)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_alarms(alarms),
+      m_frame((new WindowFrame(this, 4245, 2625))->container())
 {
     setObjectName(QStringLiteral("frmAddAlm"));
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(twipsToPixels(4485), twipsToPixels(3345));
-
-    m_frame = new XPContainer(this);
-    m_frame->setObjectName(QStringLiteral("XPContainer1"));
-    m_frame->setGeometry(twipsRect(0, 0, 4245, 2625));
     m_frame->setCaption(QStringLiteral("添加闹钟"));
 
     QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("时间设置:"),
@@ -67,12 +62,7 @@ AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
                              twipsRect(2190, 2130, 1200, 330));
     connect(m_isButton2, &isButton::Click, this, &QDialog::reject);
 
-    // Load: the frame gives the dialog its size and its drag, and the time box proposes the
-    // next minute.
-    m_frame->setHhhw(this);
-    resize(m_frame->size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    // Load: the time box proposes the next minute.
     setTimeText(alarmtime::proposal(TimeSource::current().now().time()));
     m_text1->setFocus();
 }

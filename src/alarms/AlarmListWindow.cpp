@@ -20,10 +20,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -64,59 +62,50 @@ isButton *makeIconButton(const QString &caption, const QPixmap &icon, const QRec
 } // namespace
 
 AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app)
+    : FramedWindow(QStringLiteral("frmAlarmSet"), QStringLiteral("闹钟"), 6315, 4035, parent),
+      m_app(app)
 {
-    setObjectName(QStringLiteral("frmAlarmSet"));
-    setWindowTitle(QStringLiteral("闹钟"));
     setWindowIcon(ProgramIcon::icon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    resize(twipsToPixels(6795), twipsToPixels(4755));
+    XPContainer *face = frame();
 
-    m_frame = new XPContainer(this);
-    m_frame->setObjectName(QStringLiteral("XPContainer1"));
-    m_frame->setGeometry(twipsRect(0, 0, 6315, 4035));
-    m_frame->setCaption(QStringLiteral("闹钟"));
-
-    auto *closePicture = new ClickablePicture(pictures::closeSymbol(), m_frame);
-    closePicture->setObjectName(QStringLiteral("isButton1"));
-    closePicture->setBackground(theme::border);
-    closePicture->setGeometry(twipsRect(5880, 60, 240, 240));
+    ClickablePicture *closePicture =
+        addHeaderPicture(QStringLiteral("isButton1"), pictures::closeSymbol(), 5880);
     connect(closePicture, &ClickablePicture::clicked, this, [this] {
         SaveAlmItem();
         close(); // the close handler stores the sound switch with the settings
     });
 
     isButton *bAdd = makeIconButton(QStringLiteral("添加 "), pictures::add(),
-                                    twipsRect(90, 420, 855, 375), m_frame, "bAdd");
+                                    twipsRect(90, 420, 855, 375), face, "bAdd");
     isButton *bDel = makeIconButton(QStringLiteral("删除 "), pictures::remove(),
-                                    twipsRect(930, 420, 825, 375), m_frame, "bDel");
+                                    twipsRect(930, 420, 825, 375), face, "bDel");
     isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), pictures::refresh(),
-                                         twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
+                                         twipsRect(1740, 420, 855, 375), face, "isButton3");
     for (isButton *button : {bAdd, bDel, isButton3}) {
         button->setBackColor(theme::backDark);
         button->setToolTipTitle(QStringLiteral("提示"));
         button->setToolTipIcon(1);
     }
     isButton *isButton4 = makeIconButton(QStringLiteral("选择声音"), pictures::loudspeaker(),
-                                         twipsRect(2640, 420, 1125, 375), m_frame, "isButton4");
+                                         twipsRect(2640, 420, 1125, 375), face, "isButton4");
     connect(bAdd, &isButton::Click, this, &AlarmListWindow::addAlarm);
     connect(bDel, &isButton::Click, this, &AlarmListWindow::deleteAlarm);
     connect(isButton3, &isButton::Click, this, &AlarmListWindow::LoadAlmItem);
     connect(isButton4, &isButton::Click, this, &AlarmListWindow::chooseSoundRequested);
 
-    m_ifPlay = makeCheckBox(m_frame, QStringLiteral("ifPlay"), theme::backLight,
+    m_ifPlay = makeCheckBox(face, QStringLiteral("ifPlay"), theme::backLight,
                             twipsRect(3960, 480, 1365, 255));
 
     // Its box reaches into the list's frame.
-    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("已设闹钟:"),
+    QLabel *label1 = makeLabel(face, QStringLiteral("Label1"), QStringLiteral("已设闹钟:"),
                                twipsRect(90, 870, 1065, 285));
 
-    auto *shape1 = new OutlineShape(theme::border, m_frame);
+    auto *shape1 = new OutlineShape(theme::border, face);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(twipsRect(60, 1080, 6165, 2895));
 
-    m_almList = new AlarmListView(m_frame);
+    m_almList = new AlarmListView(face);
     m_almList->setObjectName(QStringLiteral("AlmList"));
     m_almList->setGeometry(twipsRect(90, 1110, 6105, 2835));
     m_almList->setFont(Fonts::songtiFont());
@@ -126,12 +115,8 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
     connect(m_almList, &AlarmListView::DblClick, this, &AlarmListWindow::modifyAlarm);
 
-    // The minimise picture sits on the window itself, above the frame's header.
-    auto *picture1 = new ClickablePicture(pictures::minimiseSymbol(), this);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setBackground(theme::border);
-    picture1->setGeometry(twipsRect(5610, 60, 240, 240));
-    picture1->raise();
+    ClickablePicture *picture1 = addHeaderPicture(
+        QStringLiteral("Picture1"), pictures::minimiseSymbol(), 5610, WindowFrame::Layer::Window);
     connect(picture1, &ClickablePicture::clicked, this,
             [this] { setWindowState(windowState() | Qt::WindowMinimized); });
 }
@@ -144,10 +129,6 @@ AlarmEditor *AlarmListWindow::modifyEditor() const
 void AlarmListWindow::load()
 {
     SelectedIndex = 1;
-    m_frame->setHhhw(this);
-    resize(m_frame->size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
     m_ifPlay->setCaption(QStringLiteral("开启闹钟声音"));
     m_ifPlay->setValue(m_app.settings.PlaySound ? 1 : 0);
     LoadAlmItem();
@@ -177,10 +158,7 @@ void AlarmListWindow::LoadAlmItem()
     m_listed = readAlarmValues(m_app.store);
     for (const QString &value : std::as_const(m_listed)) {
         const alarmlines::Fields fields = alarmlines::split(value);
-        const int row = m_almList->addRow();
-        m_almList->setRowText(row, fields.time);
-        m_almList->setRowSubItem(row, fields.message);
-        m_almList->setRowIcon(row, kRowImage);
+        addAlarmRow(fields.time, fields.message);
         // The window repaints (and the clock ticks) while a long list fills. Input waits: a
         // second press of "刷新 " now would start another fill into the same list.
         if (sincePaint.elapsed() >= 50) {
@@ -204,8 +182,7 @@ void AlarmListWindow::SaveAlmItem()
     // the list and the table then show them too, so the alarms on the screen are the ones that
     // fire.
     writeAlarmValues(m_app.store, values, m_listed);
-    m_listed = readAlarmValues(m_app.store);
-    m_app.alarms.AlarmTable = buildAlarmTable(m_listed);
+    m_listed = reloadAlarmTable(m_app.store, m_app.alarms);
     if (m_listed != values)
         LoadAlmItem();
 }
@@ -239,12 +216,17 @@ void AlarmListWindow::modifyAlarm()
                                   m_almList->rowSubItem(SelectedIndex));
 }
 
-void AlarmListWindow::appendRow(const QString &time, const QString &message)
+void AlarmListWindow::addAlarmRow(const QString &time, const QString &message)
 {
     const int row = m_almList->addRow();
     m_almList->setRowText(row, time);
     m_almList->setRowSubItem(row, message);
     m_almList->setRowIcon(row, kRowImage);
+}
+
+void AlarmListWindow::appendRow(const QString &time, const QString &message)
+{
+    addAlarmRow(time, message);
     SaveAlmItem();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "widgets/FramedWindow.h"
+
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 
 class AlarmEditor;
 class AlarmListView;
 class AppContext;
-class ClickablePicture;
-class XPContainer;
 class XpCheckBox;
 class isButton;
 
@@ -20,7 +19,7 @@ class isButton;
 // the sound switch with the settings.
 //
 // The window deletes itself when it is closed.
-class AlarmListWindow : public QWidget
+class AlarmListWindow : public FramedWindow
 {
     Q_OBJECT
 
@@ -43,7 +42,6 @@ public:
     qint32 SelectedIndex = 1;
 
     AlarmListView *list() const { return m_almList; }
-    XPContainer *frame() const { return m_frame; }
     XpCheckBox *soundBox() const { return m_ifPlay; }
     // The editor open in modify mode, if any.
     AlarmEditor *modifyEditor() const;
@@ -60,12 +58,13 @@ private:
     void addAlarm();
     void deleteAlarm();
     void modifyAlarm();
+    void addAlarmRow(const QString &time, const QString &message);
+    // A new row at the end, stored at once.
     void appendRow(const QString &time, const QString &message);
     void storeModified(const QString &time, const QString &message);
 
     AppContext &m_app;
     bool m_loaded = false;
-    XPContainer *m_frame;
     AlarmListView *m_almList;
     XpCheckBox *m_ifPlay;
     QPointer<AlarmEditor> m_modifyEditor;

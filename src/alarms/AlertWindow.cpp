@@ -15,9 +15,7 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,24 +63,21 @@ void installAlertFactory()
 } // namespace
 
 AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_app(app), m_clock(clock),
-      m_timer1(new QTimer(this))
+    : FramedWindow(QStringLiteral("frmAlmAlert"), QStringLiteral("提示"), 3570, 2085, parent,
+                   Qt::Tool),
+      m_app(app), m_clock(clock), m_timer1(new QTimer(this))
 {
     installAlertFactory();
-    setObjectName(QStringLiteral("frmAlmAlert"));
-    setWindowTitle(QStringLiteral("提示"));
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(500);
     connect(m_timer1, &QTimer::timeout, this, &AlertWindow::Timer1_Timer);
 
-    m_title = new XPContainer(this);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_title->setGeometry(twipsRect(0, 0, 3570, 2085));
-    m_title->setBackLightColor(theme::backDark);
+    // The callers give the frame its caption.
+    frame()->setObjectName(QStringLiteral("title"));
+    frame()->setBackLightColor(theme::backDark);
 
-    m_text1 = new QPlainTextEdit(m_title);
+    m_text1 = new QPlainTextEdit(frame());
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twipsRect(735, 600, 2655, 900));
     m_text1->setReadOnly(true);
@@ -96,33 +91,26 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: none; }")
                                .arg(ColorOps::toQColor(theme::backDark).name()));
 
-    m_isButton1 = makeButton(m_title, QStringLiteral("isButton1"), QStringLiteral("确定"),
+    m_isButton1 = makeButton(frame(), QStringLiteral("isButton1"), QStringLiteral("确定"),
                              twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
 
-    auto *image1 = new ClickablePicture(pictures::alarmClock32(), m_title);
+    auto *image1 = new ClickablePicture(pictures::alarmClock32(), frame());
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(twipsRect(150, 555, 480, 480));
     connect(image1, &ClickablePicture::clicked, this, &QWidget::close);
     m_image1 = image1;
 
-    auto *picture1 = new ClickablePicture(pictures::closeSymbol(), this);
-    picture1->setBackground(theme::border);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twipsRect(3165, 60, 240, 240));
+    ClickablePicture *picture1 = addHeaderPicture(
+        QStringLiteral("Picture1"), pictures::closeSymbol(), 3165, WindowFrame::Layer::Window);
     connect(picture1, &ClickablePicture::clicked, this, &QWidget::close);
     m_picture1 = picture1;
-
-    resize(m_title->size());
 }
 
 void AlertWindow::load()
 {
     Played = false;
-    m_title->setHhhw(this);
-    resize(m_title->size());
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centre();
     SetTopmost(m_clock, this, true);
     // The sound file is taken afresh at every opening, so a changed setting applies from the
     // next alert.
@@ -144,9 +132,9 @@ void AlertWindow::showAlert()
 
 void AlertWindow::setCaption(const QString &caption)
 {
-    if (caption == m_title->Caption())
+    if (caption == frame()->Caption())
         return;
-    m_title->setCaption(caption);
+    frame()->setCaption(caption);
     notifyAccessibleNameChanged(this);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "widgets/FramedWindow.h"
+
 #include <QLabel>
-#include <QWidget>
 
 class AppContext;
 class ClockWindow;
-class XPContainer;
 class isButton;
 class QPlainTextEdit;
 class QTimer;
@@ -17,7 +17,7 @@ class QTimer;
 //
 // The alarm keeps one window and shows it again and again; health alerts create their own
 // with WA_DeleteOnClose.
-class AlertWindow : public QWidget
+class AlertWindow : public FramedWindow
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ public:
     // has ended (or never started), so it is played again from the beginning.
     void Timer1_Timer();
 
-    XPContainer *title() const { return m_title; }
+    XPContainer *title() const { return frame(); }
     isButton *okButton() const { return m_isButton1; }
     QWidget *image() const { return m_image1; }
     QWidget *closePicture() const { return m_picture1; }
@@ -60,7 +60,6 @@ private:
     ClockWindow &m_clock;
     bool m_loaded = false;
     QTimer *m_timer1;
-    XPContainer *m_title;
     QPlainTextEdit *m_text1;
     isButton *m_isButton1;
     QLabel *m_image1;

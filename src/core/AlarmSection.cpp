@@ -1,5 +1,6 @@
 #include "core/AlarmSection.h"
 
+#include "core/AppContext.h"
 #include "core/SettingsStore.h"
 
 #include <QHash>
@@ -97,4 +98,11 @@ QString buildAlarmTable(const QStringList &values)
     for (const QString &value : values)
         table += value + QLatin1String("\r\n");
     return table;
+}
+
+QStringList reloadAlarmTable(const SettingsStore &store, AlarmState &alarms)
+{
+    QStringList values = readAlarmValues(store);
+    alarms.AlarmTable = buildAlarmTable(values);
+    return values;
 }

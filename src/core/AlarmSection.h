@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class SettingsStore;
+struct AlarmState;
 
 // The Alarms section of the settings store, and the in-memory alarm table made from it.
 
@@ -31,3 +32,7 @@ QStringList mergeAlarmLists(const QStringList &base, const QStringList &mine,
 
 // The in-memory alarm table: every value followed by CR LF, in stored order.
 QString buildAlarmTable(const QStringList &values);
+
+// Rebuilds the alarm table of `alarms` from the stored alarms as the store holds them now, and
+// returns those alarms: the one way the program's table is made from the store.
+QStringList reloadAlarmTable(const SettingsStore &store, AlarmState &alarms);

@@ -71,7 +71,7 @@ void LoadSettings(AppContext &app)
 {
     // A reload reads what was edited in the file by hand meanwhile as well.
     app.store.refresh();
-    app.alarms.AlarmTable = buildAlarmTable(readAlarmValues(app.store));
+    reloadAlarmTable(app.store, app.alarms);
 
     const QString section = QLatin1String(kSettingsSection);
     for (const SettingKey &key : kSettingKeys) {

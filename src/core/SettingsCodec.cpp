@@ -2,8 +2,6 @@
 
 #include "core/Rounding.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 
@@ -21,53 +19,68 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-// Whether the whole text is one decimal number, blanks around it allowed: a sign, digits with
-// an optional decimal point (or a point and digits), and an optional exponent. Scanned in one
-// pass: a regular expression for this backtracks on a long run of digits that ends in another
-// character, and a megabyte of them in a hand-edited store would hold the start-up for hours.
-bool isDecimal(QStringView t)
+qsizetype skipBlanks(QStringView t, qsizetype i)
 {
-    qsizetype i = 0;
+    while (i < t.size() && isAsciiSpace(t.at(i)))
+        ++i;
+    return i;
+}
+
+// The length of the decimal number that starts at `from`: a sign, digits with an optional
+// decimal point (or a point and digits), and an exponent when digits follow its letter; 0 when
+// no number starts there. Scanned in one pass: a regular expression for this backtracks on a
+// long run of digits that ends in another character, and a megabyte of them in a hand-edited
+// store would hold the start-up for hours.
+qsizetype numberLength(QStringView t, qsizetype from)
+{
+    qsizetype i = from;
     const qsizetype n = t.size();
-    const auto skip = [&](auto accept) {
-        const qsizetype from = i;
-        while (i < n && accept(t.at(i)))
+    const auto digits = [&] {
+        const qsizetype start = i;
+        while (i < n && isAsciiDigit(t.at(i)))
             ++i;
-        return i - from;
+        return i - start;
     };
     const auto sign = [&] {
         if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
             ++i;
     };
-    skip(isAsciiSpace);
     sign();
-    const qsizetype whole = skip(isAsciiDigit);
+    const qsizetype whole = digits();
     qsizetype fraction = 0;
     if (i < n && t.at(i) == QLatin1Char('.')) {
         ++i;
-        fraction = skip(isAsciiDigit);
+        fraction = digits();
     }
     if (whole == 0 && fraction == 0)
-        return false;
+        return 0;
     if (i < n && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
+        const qsizetype mantissaEnd = i;
         ++i;
         sign();
-        if (skip(isAsciiDigit) == 0)
-            return false;
+        if (digits() == 0)
+            i = mantissaEnd;
     }
-    skip(isAsciiSpace);
-    return i == n;
+    return i - from;
 }
 
-std::optional<double> toNumber(const QString &text)
+std::optional<double> finiteValue(QStringView number)
 {
-    if (!isDecimal(text))
-        return std::nullopt;
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = number.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+// The whole text as one decimal number, blanks around it allowed.
+std::optional<double> toNumber(const QString &text)
+{
+    const qsizetype start = skipBlanks(text, 0);
+    const qsizetype length = numberLength(text, start);
+    if (length == 0 || skipBlanks(text, start + length) != text.size())
+        return std::nullopt;
+    return finiteValue(QStringView(text).mid(start, length));
 }
 
 } // namespace
@@ -116,18 +129,15 @@ std::optional<qint32> toInt32(const QString &text)
     return std::nullopt;
 }
 
-double leadingNumber(const QString &text)
+std::optional<double> leadingNumber(const QString &text)
 {
-    static const QRegularExpression leading(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)"));
     // Compatibility folding turns full-width digits and signs into their ASCII forms.
     const QString folded = text.normalized(QString::NormalizationForm_KC);
-    const QRegularExpressionMatch match = leading.match(folded);
-    if (!match.hasMatch())
-        return 0;
-    bool ok = false;
-    const double value = match.captured(0).trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0;
+    const qsizetype start = skipBlanks(folded, 0);
+    const qsizetype length = numberLength(folded, start);
+    if (length == 0)
+        return std::nullopt;
+    return finiteValue(QStringView(folded).mid(start, length));
 }
 
 } // namespace SettingsCodec

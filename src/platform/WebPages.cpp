@@ -2,12 +2,8 @@
 
 #include <QDesktopServices>
 
-#ifndef TOLVANE_HOME_PAGE
-#define TOLVANE_HOME_PAGE ""
-#endif
-#ifndef TOLVANE_ANSWERS_PAGE
-#define TOLVANE_ANSWERS_PAGE ""
-#endif
+// Every target that compiles this file defines both addresses, empty for a build without the
+// page, so a target that forgets them fails to build instead of losing its pages quietly.
 
 namespace platform {
 
@@ -50,19 +46,12 @@ bool openUrl(const QUrl &url)
 
 } // namespace platform
 
-namespace {
-void openPage(const QUrl &url)
-{
-    platform::openUrl(url);
-}
-} // namespace
-
 void OpenHomePage()
 {
-    openPage(platform::homePageUrl());
+    platform::openUrl(platform::homePageUrl());
 }
 
 void OpenAnswersPage()
 {
-    openPage(platform::answersPageUrl());
+    platform::openUrl(platform::answersPageUrl());
 }

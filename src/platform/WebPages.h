@@ -16,11 +16,9 @@ QUrl answersPageUrl(const QString &site);
 QUrl homePageUrl();
 QUrl answersPageUrl();
 
-} // namespace platform
-
-namespace platform {
 // Opens `url` with the desktop's handler; false when it is empty or nothing opens it.
 bool openUrl(const QUrl &url);
+
 } // namespace platform
 
 // Open the page in the desktop's browser. Without an address, or when nothing opens it, nothing

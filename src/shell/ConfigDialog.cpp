@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 const QString ConfigDialog::kRangeMessage = QStringLiteral("透明度为0-255。");
 
@@ -31,15 +30,6 @@ QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &pixmap,
     image->setPixmap(pixmap);
     image->setGeometry(twipsRect(left, top, 240, 240));
     return image;
-}
-
-// Whether the text begins with a number as leadingNumber() reads one: blanks, a sign, then a
-// digit, or a decimal point and a digit. Full-width forms count once folded; other scripts'
-// digits do not, since they convert to no number.
-bool startsWithNumber(const QString &text)
-{
-    static const QRegularExpression start(QStringLiteral(R"(^\s*[+-]?\.?[0-9])"));
-    return start.match(text.normalized(QString::NormalizationForm_KC)).hasMatch();
 }
 
 } // namespace
@@ -141,9 +131,8 @@ void ConfigDialog::isButton1_Click()
     // The transparency is read as far as it makes a number, as typed ("12a" is 12). A text with
     // no number at all would read as 0 and make the clock vanish, so it is refused like a value
     // out of range.
-    const QString typed = m_text2->text();
-    const double alpha = SettingsCodec::leadingNumber(typed);
-    if (!startsWithNumber(typed) || alpha > 255 || alpha < 0) {
+    const std::optional<double> alpha = SettingsCodec::leadingNumber(m_text2->text());
+    if (!alpha || *alpha > 255 || *alpha < 0) {
         MessageBox::information(this, kRangeMessage, QStringLiteral("提示"));
         return;
     }
@@ -154,7 +143,7 @@ void ConfigDialog::isButton1_Click()
     s.EnableHealthHelp = m_ifenhhlp->Value() != 0;
     m_clock.setPicture(m_preview);
     s.BkPic = m_text1->text();
-    s.HowTM = qint16(roundHalfEven(alpha));
+    s.HowTM = qint16(roundHalfEven(*alpha));
     s.SoundFile = m_text3->text();
     SaveSettings(m_app);
     m_clock.RefreshA();

@@ -16,17 +16,13 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto *minimise = new ClickablePicture(pictures::minimiseSymbol(), frame());
-    minimise->setObjectName(QStringLiteral("Picture1"));
-    minimise->setBackground(theme::border);
-    minimise->setGeometry(twipsRect(9615, 60, 240, 240));
+    ClickablePicture *minimise =
+        addHeaderPicture(QStringLiteral("Picture1"), pictures::minimiseSymbol(), 9615);
     minimise->setAccessibleName(QStringLiteral("最小化"));
     connect(minimise, &ClickablePicture::clicked, this, &HelpWindow::Picture1_Click);
 
-    auto *closer = new ClickablePicture(pictures::closeSymbol(), frame());
-    closer->setObjectName(QStringLiteral("isButton1"));
-    closer->setBackground(theme::border);
-    closer->setGeometry(twipsRect(9885, 60, 240, 240));
+    ClickablePicture *closer =
+        addHeaderPicture(QStringLiteral("isButton1"), pictures::closeSymbol(), 9885);
     closer->setAccessibleName(QStringLiteral("关闭"));
     connect(closer, &ClickablePicture::clicked, this, &HelpWindow::isButton1_Click);
 

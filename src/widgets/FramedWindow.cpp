@@ -1,37 +1,71 @@
 #include "widgets/FramedWindow.h"
 
 #include "core/Twips.h"
+#include "widgets/ClickablePicture.h"
+#include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+
+constexpr int kHeaderPictureTop = 60;
+constexpr int kHeaderPictureSize = 240;
+
+} // namespace
+
+WindowFrame::WindowFrame(QWidget *window, int widthTw, int heightTw)
+    : QObject(window), m_window(window), m_container(new XPContainer(window))
+{
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    m_container->setObjectName(QStringLiteral("XPContainer1"));
+    m_container->setHhhw(window);
+    window->resize(twipsToPixels(widthTw), twipsToPixels(heightTw));
+    m_container->setGeometry(window->rect());
+    window->installEventFilter(this);
+}
+
+ClickablePicture *WindowFrame::addHeaderPicture(const QString &name, const QPixmap &picture,
+                                                int leftTw, Layer layer)
+{
+    QWidget *parent = layer == Layer::Frame ? static_cast<QWidget *>(m_container) : m_window;
+    auto *header = new ClickablePicture(picture, parent);
+    header->setObjectName(name);
+    header->setBackground(theme::border);
+    header->setGeometry(
+        twipsRect(leftTw, kHeaderPictureTop, kHeaderPictureSize, kHeaderPictureSize));
+    if (layer == Layer::Window)
+        header->raise(); // above the frame, which is the window's other child
+    return header;
+}
+
+void WindowFrame::centre()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        m_window->move(screen->geometry().center() - m_window->rect().center());
+}
+
+bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        if (event->type() == QEvent::Show && !m_placed) {
+            m_placed = true;
+            centre();
+        } else if (event->type() == QEvent::Resize) {
+            m_container->setGeometry(m_window->rect());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 FramedWindow::FramedWindow(const QString &name, const QString &caption, int widthTw, int heightTw,
                            QWidget *parent, Qt::WindowFlags flags)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | flags), m_frame(new XPContainer(this))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | flags),
+      m_face(new WindowFrame(this, widthTw, heightTw))
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    m_frame->setObjectName(QStringLiteral("XPContainer1"));
-    m_frame->setCaption(caption);
-    m_frame->setHhhw(this);
-    resize(twipsToPixels(widthTw), twipsToPixels(heightTw));
-    m_frame->setGeometry(rect());
-}
-
-void FramedWindow::showEvent(QShowEvent *event)
-{
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().center() - rect().center());
-    }
-    QWidget::showEvent(event);
-}
-
-void FramedWindow::resizeEvent(QResizeEvent *event)
-{
-    m_frame->setGeometry(rect());
-    QWidget::resizeEvent(event);
+    frame()->setCaption(caption);
 }

@@ -2,6 +2,7 @@
 // Run with "--grab <file.png>" to save the page as a picture and quit.
 #include "widgets/CheckBoxCells.h"
 #include "widgets/Fonts.h"
+#include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
 #include "widgets/XpCheckBox.h"
 #include "widgets/isButton.h"
@@ -127,7 +128,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < captions.size(); ++i) {
         auto *box = new XpCheckBox(face);
         box->setFont(Fonts::songtiFont());
-        box->setBackColor(0xFAE8DC);
+        box->setBackColor(theme::backDark);
         box->setCaption(captions[i]);
         box->setValue(i == 3 ? 1 : i);
         box->setEnabled(i != 3);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,9 +83,14 @@ void TestAlarmEditor::typeTime(AlarmEditor *editor, const QString &text)
 
 void TestAlarmEditor::layout()
 {
+    m_owner->setGeometry(20, 20, 200, 150);
+    m_owner->show();
     AlarmEditor *editor = openEditor();
     QCOMPARE(editor->objectName(), QStringLiteral("frmAddAlm"));
     QCOMPARE(editor->size(), QSize(283, 175));
+    QCOMPARE(editor->frame()->geometry(), editor->rect());
+    // Centred on the screen, not over the list window as a dialog would be by default.
+    QCOMPARE(editor->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     QVERIFY(editor->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(editor->windowModality(), Qt::WindowModal);
     QCOMPARE(editor->frame()->Caption(), QStringLiteral("添加闹钟"));

@@ -11,7 +11,9 @@
 #include "widgets/isButton.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +27,7 @@ private slots:
     void cleanup();
 
     void layout();
+    void eachOpeningIsCentred();
     void soundLoopsUntilClosed();
     void silentAlerts_data();
     void silentAlerts();
@@ -104,6 +107,21 @@ void TestAlertWindow::layout()
     QVERIFY(text && text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->geometry(), QRect(49, 40, 177, 60));
+}
+
+void TestAlertWindow::eachOpeningIsCentred()
+{
+    // The alarm's one window comes back to the middle of the screen at every opening, wherever
+    // its header was dragged before, with the frame covering it.
+    AlertWindow alert(*m_app, *m_clock);
+    alert.showAlert();
+    const QPoint centred = alert.pos();
+    QCOMPARE(alert.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    QCOMPARE(alert.title()->geometry(), alert.rect());
+    alert.move(centred + QPoint(40, -30));
+    alert.close();
+    alert.showAlert();
+    QCOMPARE(alert.pos(), centred);
 }
 
 void TestAlertWindow::soundLoopsUntilClosed()

@@ -27,6 +27,8 @@ private slots:
     void booleanTexts();
     void integerTexts_data();
     void integerTexts();
+    void leadingNumbers_data();
+    void leadingNumbers();
 
     void emptyStoreGivesDefaults();
     void unconvertibleTextKeepsPreviousValue();
@@ -213,6 +215,41 @@ void TestSettings::integerTexts()
     }
     QCOMPARE(value.has_value(), ok);
     if (ok)
+        QCOMPARE(*value, expected);
+}
+
+void TestSettings::leadingNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("letters end the number") << "12a" << true << 12.0;
+    QTest::newRow("blanks, sign, fraction, exponent") << " \t+7.5e1x" << true << 75.0;
+    QTest::newRow("leading point") << "-.5" << true << -0.5;
+    QTest::newRow("trailing point") << "5.!" << true << 5.0;
+    QTest::newRow("exponent letter without digits is left") << "1e" << true << 1.0;
+    QTest::newRow("exponent sign without digits is left") << "2E+x" << true << 2.0;
+    QTest::newRow("full-width digits fold") << "２５５" << true << 255.0;
+    QTest::newRow("full-width sign folds") << "－３" << true << -3.0;
+    QTest::newRow("other scripts' digits end the number") << "12\u0663" << true << 12.0;
+    QTest::newRow("other scripts' digits alone") << "\u0663" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("blank") << " " << false << 0.0;
+    QTest::newRow("a sign alone") << "-" << false << 0.0;
+    QTest::newRow("a point alone") << "." << false << 0.0;
+    QTest::newRow("an exponent alone") << "e5" << false << 0.0;
+    QTest::newRow("not finite") << "1e999" << false << 0.0;
+}
+
+void TestSettings::leadingNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, found);
+    QFETCH(double, expected);
+    const std::optional<double> value = SettingsCodec::leadingNumber(text);
+    QCOMPARE(value.has_value(), found);
+    if (found)
         QCOMPARE(*value, expected);
 }
 
