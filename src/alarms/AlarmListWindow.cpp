@@ -67,7 +67,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_app(app)
 {
     setObjectName(QStringLiteral("frmAlarmSet"));
-    setWindowTitle(QStringLiteral("闹钟"));
+    setWindowTitle(tr("闹钟"));
     setWindowIcon(ProgramIcon::icon());
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -76,7 +76,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     m_frame = new XPContainer(this);
     m_frame->setObjectName(QStringLiteral("XPContainer1"));
     m_frame->setGeometry(twipsRect(0, 0, 6315, 4035));
-    m_frame->setCaption(QStringLiteral("闹钟"));
+    m_frame->setCaption(tr("闹钟"));
 
     auto *closePicture = new ClickablePicture(pictures::closeSymbol(), m_frame);
     closePicture->setObjectName(QStringLiteral("isButton1"));
@@ -87,18 +87,18 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
         close(); // the close handler stores the sound switch with the settings
     });
 
-    isButton *bAdd = makeIconButton(QStringLiteral("添加 "), pictures::add(),
-                                    twipsRect(90, 420, 855, 375), m_frame, "bAdd");
-    isButton *bDel = makeIconButton(QStringLiteral("删除 "), pictures::remove(),
-                                    twipsRect(930, 420, 825, 375), m_frame, "bDel");
-    isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), pictures::refresh(),
+    isButton *bAdd =
+        makeIconButton(tr("添加 "), pictures::add(), twipsRect(90, 420, 855, 375), m_frame, "bAdd");
+    isButton *bDel = makeIconButton(tr("删除 "), pictures::remove(), twipsRect(930, 420, 825, 375),
+                                    m_frame, "bDel");
+    isButton *isButton3 = makeIconButton(tr("刷新 "), pictures::refresh(),
                                          twipsRect(1740, 420, 855, 375), m_frame, "isButton3");
     for (isButton *button : {bAdd, bDel, isButton3}) {
         button->setBackColor(theme::backDark);
-        button->setToolTipTitle(QStringLiteral("提示"));
+        button->setToolTipTitle(tr("提示"));
         button->setToolTipIcon(1);
     }
-    isButton *isButton4 = makeIconButton(QStringLiteral("选择声音"), pictures::loudspeaker(),
+    isButton *isButton4 = makeIconButton(tr("选择声音"), pictures::loudspeaker(),
                                          twipsRect(2640, 420, 1125, 375), m_frame, "isButton4");
     connect(bAdd, &isButton::Click, this, &AlarmListWindow::addAlarm);
     connect(bDel, &isButton::Click, this, &AlarmListWindow::deleteAlarm);
@@ -109,7 +109,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
                             twipsRect(3960, 480, 1365, 255));
 
     // Its box reaches into the list's frame.
-    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("已设闹钟:"),
+    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), tr("已设闹钟:"),
                                twipsRect(90, 870, 1065, 285));
 
     auto *shape1 = new OutlineShape(theme::border, m_frame);
@@ -120,7 +120,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     m_almList->setObjectName(QStringLiteral("AlmList"));
     m_almList->setGeometry(twipsRect(90, 1110, 6105, 2835));
     m_almList->setFont(Fonts::songtiFont());
-    m_almList->setAccessibleName(QStringLiteral("已设闹钟"));
+    m_almList->setAccessibleName(tr("已设闹钟"));
     m_almList->addImage(kRowImage, pictures::bell());
     label1->setBuddy(m_almList);
     connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
@@ -148,7 +148,7 @@ void AlarmListWindow::load()
     resize(m_frame->size());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    m_ifPlay->setCaption(QStringLiteral("开启闹钟声音"));
+    m_ifPlay->setCaption(tr("开启闹钟声音"));
     m_ifPlay->setValue(m_app.settings.PlaySound ? 1 : 0);
     LoadAlmItem();
     m_loaded = true;

@@ -70,7 +70,7 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
 {
     installAlertFactory();
     setObjectName(QStringLiteral("frmAlmAlert"));
-    setWindowTitle(QStringLiteral("提示"));
+    setWindowTitle(tr("提示"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -96,7 +96,7 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: none; }")
                                .arg(ColorOps::toQColor(theme::backDark).name()));
 
-    m_isButton1 = makeButton(m_title, QStringLiteral("isButton1"), QStringLiteral("确定"),
+    m_isButton1 = makeButton(m_title, QStringLiteral("isButton1"), tr("确定"),
                              twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
 
