@@ -5,11 +5,13 @@
 TOLVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
 
-# Build: compiler, CMake, Qt 6 Widgets, SDL2_mixer, XCB headers for the X11 adapters.
+# Build: compiler, CMake, Qt 6 Widgets, SDL2_mixer, XCB headers for the X11 adapters, and Qt's
+# translation tools (lrelease compiles translations/, lupdate checks it).
 TOLVANE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
     libxcb-screensaver0-dev
+    qt6-l10n-tools
 )
 # Everything else: the desktop for the virtual display and the end-to-end tests (X server, window
 # manager, notification area, compositor, the real panels the tray tests run under (xfce4-panel, a

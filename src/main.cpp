@@ -26,8 +26,11 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = CommandLine::parse(arguments);
-    if (command.outcome() != CommandLine::Outcome::Run) {
+    if (CommandLine::parse(arguments).outcome() != CommandLine::Outcome::Run) {
+        // Translations need an application object; this one opens no display.
+        QCoreApplication texts(argc, argv);
+        QtTranslations::install(QtTranslations::programLanguage());
+        const CommandLine command = CommandLine::parse(arguments);
         std::fputs(command.text().toLocal8Bit().constData(),
                    command.outcome() == CommandLine::Outcome::Answer ? stdout : stderr);
         return command.exitStatus();
@@ -55,8 +58,8 @@ int main(int argc, char *argv[])
         break;
     case SingleInstance::Outcome::AnotherCopyRuns:
         // Nothing is read or written: the running copy stays as it is.
-        MessageBox::information(nullptr, QStringLiteral("程序已经在运行了"),
-                                QStringLiteral("提示"));
+        MessageBox::information(nullptr, QCoreApplication::translate("main", "程序已经在运行了"),
+                                QCoreApplication::translate("main", "提示"));
         return 0;
     case SingleInstance::Outcome::LockUnavailable:
         // A second copy may then run beside this one, but a clock that never starts is worse;

@@ -33,32 +33,32 @@ AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
     setObjectName(QStringLiteral("frmAddAlm"));
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_frame->setCaption(QStringLiteral("添加闹钟"));
+    m_frame->setCaption(tr("添加闹钟"));
 
-    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), QStringLiteral("时间设置:"),
+    QLabel *label1 = makeLabel(m_frame, QStringLiteral("Label1"), tr("时间设置:"),
                                twipsRect(180, 570, 825, 255));
     m_text1 =
         new SelectingLineEdit(m_frame, QStringLiteral("Text1"), twipsRect(1080, 540, 2745, 315));
-    m_text1->setToolTip(QStringLiteral("时分用\":\"分隔"));
-    m_text1->setAccessibleName(QStringLiteral("时间设置"));
+    m_text1->setToolTip(tr("时分用\":\"分隔"));
+    m_text1->setAccessibleName(tr("时间设置"));
     label1->setBuddy(m_text1);
     connect(m_text1, &QLineEdit::textChanged, this, &AlarmEditor::Text1_Change);
 
-    QLabel *label2 = makeLabel(m_frame, QStringLiteral("Label2"), QStringLiteral("提示信息:"),
+    QLabel *label2 = makeLabel(m_frame, QStringLiteral("Label2"), tr("提示信息:"),
                                twipsRect(180, 1050, 855, 315));
     m_text2 =
         new SelectingLineEdit(m_frame, QStringLiteral("Text2"), twipsRect(1080, 1050, 2745, 1005));
     m_text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A message is never cut: a stored one of any length comes back whole in modify mode.
     m_text2->setMaxLength(std::numeric_limits<int>::max());
-    m_text2->setText(QStringLiteral("在此添加提示信息。\r\n"));
-    m_text2->setAccessibleName(QStringLiteral("提示信息"));
+    m_text2->setText(tr("在此添加提示信息。\r\n"));
+    m_text2->setAccessibleName(tr("提示信息"));
     label2->setBuddy(m_text2);
 
-    m_isButton1 = makeButton(m_frame, QStringLiteral("isButton1"), QStringLiteral("添加"),
+    m_isButton1 = makeButton(m_frame, QStringLiteral("isButton1"), tr("添加"),
                              twipsRect(870, 2130, 1200, 330));
     connect(m_isButton1, &isButton::Click, this, &AlarmEditor::confirm);
-    m_isButton2 = makeButton(m_frame, QStringLiteral("isButton2"), QStringLiteral("取消"),
+    m_isButton2 = makeButton(m_frame, QStringLiteral("isButton2"), tr("取消"),
                              twipsRect(2190, 2130, 1200, 330));
     connect(m_isButton2, &isButton::Click, this, &QDialog::reject);
 
@@ -77,8 +77,8 @@ void AlarmEditor::openForModify(const QString &time, const QString &message)
 {
     m_modify = true;
     show();
-    m_frame->setCaption(QStringLiteral("修改闹钟"));
-    m_isButton1->setCaption(QStringLiteral("确定"));
+    m_frame->setCaption(tr("修改闹钟"));
+    m_isButton1->setCaption(tr("确定"));
     setTimeText(time);
     m_text2->setText(message);
     // The filled-in text replaces the proposal in the focused box; it is selected as on focus.
@@ -130,12 +130,11 @@ void AlarmEditor::confirm()
 {
     const std::optional<QString> time = alarmtime::normalise(m_text1->text());
     if (!time) {
-        MessageBox::information(this, QStringLiteral("时间格式错误"), QStringLiteral("提示"));
+        MessageBox::information(this, tr("时间格式错误"), tr("提示"));
         return;
     }
     if (!m_modify && alarmlines::findMessage(m_alarms.AlarmTable, *time)) {
-        MessageBox::information(this, QStringLiteral("这个时间已经设置过闹钟了!"),
-                                QStringLiteral("提示"));
+        MessageBox::information(this, tr("这个时间已经设置过闹钟了!"), tr("提示"));
         return;
     }
     emit confirmed(*time, m_text2->text());

@@ -55,7 +55,7 @@ public:
 AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
 {
     setColumnCount(2);
-    setHeaderLabels({QStringLiteral("时间"), QStringLiteral("信息")});
+    setHeaderLabels({tr("时间"), tr("信息")});
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     setColumnWidth(0, twipsToPixels(1440));

@@ -62,8 +62,7 @@ isButton *makeIconButton(const QString &caption, const QPixmap &icon, const QRec
 } // namespace
 
 AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmAlarmSet"), QStringLiteral("闹钟"), 6315, 4035, parent),
-      m_app(app)
+    : FramedWindow(QStringLiteral("frmAlarmSet"), tr("闹钟"), 6315, 4035, parent), m_app(app)
 {
     setWindowIcon(ProgramIcon::icon());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,18 +75,18 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
         close(); // the close handler stores the sound switch with the settings
     });
 
-    isButton *bAdd = makeIconButton(QStringLiteral("添加 "), pictures::add(),
-                                    twipsRect(90, 420, 855, 375), face, "bAdd");
-    isButton *bDel = makeIconButton(QStringLiteral("删除 "), pictures::remove(),
-                                    twipsRect(930, 420, 825, 375), face, "bDel");
-    isButton *isButton3 = makeIconButton(QStringLiteral("刷新 "), pictures::refresh(),
+    isButton *bAdd =
+        makeIconButton(tr("添加 "), pictures::add(), twipsRect(90, 420, 855, 375), face, "bAdd");
+    isButton *bDel = makeIconButton(tr("删除 "), pictures::remove(), twipsRect(930, 420, 825, 375),
+                                    face, "bDel");
+    isButton *isButton3 = makeIconButton(tr("刷新 "), pictures::refresh(),
                                          twipsRect(1740, 420, 855, 375), face, "isButton3");
     for (isButton *button : {bAdd, bDel, isButton3}) {
         button->setBackColor(theme::backDark);
-        button->setToolTipTitle(QStringLiteral("提示"));
+        button->setToolTipTitle(tr("提示"));
         button->setToolTipIcon(1);
     }
-    isButton *isButton4 = makeIconButton(QStringLiteral("选择声音"), pictures::loudspeaker(),
+    isButton *isButton4 = makeIconButton(tr("选择声音"), pictures::loudspeaker(),
                                          twipsRect(2640, 420, 1125, 375), face, "isButton4");
     connect(bAdd, &isButton::Click, this, &AlarmListWindow::addAlarm);
     connect(bDel, &isButton::Click, this, &AlarmListWindow::deleteAlarm);
@@ -98,8 +97,8 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
                             twipsRect(3960, 480, 1365, 255));
 
     // Its box reaches into the list's frame.
-    QLabel *label1 = makeLabel(face, QStringLiteral("Label1"), QStringLiteral("已设闹钟:"),
-                               twipsRect(90, 870, 1065, 285));
+    QLabel *label1 =
+        makeLabel(face, QStringLiteral("Label1"), tr("已设闹钟:"), twipsRect(90, 870, 1065, 285));
 
     auto *shape1 = new OutlineShape(theme::border, face);
     shape1->setObjectName(QStringLiteral("Shape1"));
@@ -109,7 +108,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     m_almList->setObjectName(QStringLiteral("AlmList"));
     m_almList->setGeometry(twipsRect(90, 1110, 6105, 2835));
     m_almList->setFont(Fonts::songtiFont());
-    m_almList->setAccessibleName(QStringLiteral("已设闹钟"));
+    m_almList->setAccessibleName(tr("已设闹钟"));
     m_almList->addImage(kRowImage, pictures::bell());
     label1->setBuddy(m_almList);
     connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
@@ -129,7 +128,7 @@ AlarmEditor *AlarmListWindow::modifyEditor() const
 void AlarmListWindow::load()
 {
     SelectedIndex = 1;
-    m_ifPlay->setCaption(QStringLiteral("开启闹钟声音"));
+    m_ifPlay->setCaption(tr("开启闹钟声音"));
     m_ifPlay->setValue(m_app.settings.PlaySound ? 1 : 0);
     LoadAlmItem();
     m_loaded = true;

@@ -63,8 +63,7 @@ void installAlertFactory()
 } // namespace
 
 AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmAlmAlert"), QStringLiteral("提示"), 3570, 2085, parent,
-                   Qt::Tool),
+    : FramedWindow(QStringLiteral("frmAlmAlert"), tr("提示"), 3570, 2085, parent, Qt::Tool),
       m_app(app), m_clock(clock), m_timer1(new QTimer(this))
 {
     installAlertFactory();
@@ -91,7 +90,7 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: none; }")
                                .arg(ColorOps::toQColor(theme::backDark).name()));
 
-    m_isButton1 = makeButton(frame(), QStringLiteral("isButton1"), QStringLiteral("确定"),
+    m_isButton1 = makeButton(frame(), QStringLiteral("isButton1"), tr("确定"),
                              twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
 

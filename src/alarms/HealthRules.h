@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
@@ -10,6 +11,8 @@
 // goes first; both share LastHealthHour, so there is at most one health alert in a clock hour.
 class HealthRules
 {
+    Q_DECLARE_TR_FUNCTIONS(HealthRules)
+
 public:
     static constexpr qint64 UptimeLimitMs = 3 * 3600 * 1000;
 

@@ -16,7 +16,7 @@ HealthWindow::HealthWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
       m_timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmHhlp"));
-    setWindowTitle(QStringLiteral("忠告"));
+    setWindowTitle(tr("忠告"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setGeometry(twipsRect(245745, 245745, 1530, 525));
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -76,7 +76,7 @@ void HealthWindow::Alert(const QString &title, const QString &message)
     alert->setCaption(title);
     alert->setMessage(message);
     alert->showAlert();
-    alert->setWindowTitle(QStringLiteral("助手提示"));
+    alert->setWindowTitle(tr("助手提示"));
     SetTopmost(m_clock, alert, true);
     m_alerts.removeAll(nullptr);
     m_alerts.append(alert);
@@ -91,9 +91,9 @@ void HealthWindow::Alert(const QString &title, const QString &message)
     const QPoint corner = alert->frameGeometry().topLeft();
     character->MoveTo(corner.x() - 100, corner.y(), 5);
     character->Play(QStringLiteral("Acknowledge"));
-    character->Speak(QStringLiteral("那确实！"));
+    character->Speak(tr("那确实！"));
     character->Play(QStringLiteral("Suggest"));
-    character->Speak(QStringLiteral("快去休息吧!"));
+    character->Speak(tr("快去休息吧!"));
 }
 
 QList<AlertWindow *> HealthWindow::openAlerts() const

@@ -157,18 +157,18 @@ void Application::tellSaveFailed(const SettingsStore::WriteFailure &failure)
     // The exit goes on whatever the person answers, and a box at log-off would hold the session:
     // the exit save's failure goes to the log only.
     if (!m_exitBegun)
-        MessageBox::information(nullptr, text, QStringLiteral("提示"));
+        MessageBox::information(nullptr, text, tr("提示"));
 }
 
 void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
-    showAlarmWindow(time + QStringLiteral("的闹钟"), message).Play();
+    showAlarmWindow(tr("%1的闹钟").arg(time), message).Play();
 }
 
 void Application::ShowMissedAlarmAlert(const QString &time, const QString &message)
 {
     // No Play(): a sound long after the alarm's minute would only startle.
-    showAlarmWindow(time + QStringLiteral("的闹钟(已错过)"), message);
+    showAlarmWindow(tr("%1的闹钟(已错过)").arg(time), message);
 }
 
 AlertWindow &Application::showAlarmWindow(const QString &caption, const QString &message)

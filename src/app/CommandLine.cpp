@@ -22,12 +22,12 @@ const char *const kQtFlagOptions[] = {"reverse", "widgetcount", "sync", "nograb"
 
 QString CommandLine::usage()
 {
-    return QStringLiteral("用法：tolvane [选项]\n"
-                          "桌面指针时钟，带每日闹钟和健康提醒。\n"
-                          "\n"
-                          "选项：\n"
-                          "  -h, --help     显示本帮助并退出\n"
-                          "  -v, --version  显示版本并退出\n");
+    return tr("用法：tolvane [选项]\n"
+              "桌面指针时钟，带每日闹钟和健康提醒。\n"
+              "\n"
+              "选项：\n"
+              "  -h, --help     显示本帮助并退出\n"
+              "  -v, --version  显示版本并退出\n");
 }
 
 QString CommandLine::versionText()
@@ -52,15 +52,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        const QString why = unknown.isEmpty()
-                                ? parser.errorText()
-                                : QStringLiteral("未知选项“%1”").arg(unknown.constFirst());
-        return {Outcome::Error, QStringLiteral("tolvane：%1\n").arg(why) + usage(), kUsageError};
+        const QString why =
+            unknown.isEmpty() ? parser.errorText() : tr("未知选项“%1”").arg(unknown.constFirst());
+        return {Outcome::Error, tr("tolvane：%1\n").arg(why) + usage(), kUsageError};
     }
     if (!parser.positionalArguments().isEmpty())
         return {Outcome::Error,
-                QStringLiteral("tolvane：多余的参数“%1”\n")
-                        .arg(parser.positionalArguments().constFirst()) +
+                tr("tolvane：多余的参数“%1”\n").arg(parser.positionalArguments().constFirst()) +
                     usage(),
                 kUsageError};
     if (parser.isSet(help))

@@ -1,5 +1,6 @@
 #include "app/SaveFailureMessage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -9,19 +10,19 @@ namespace {
 QString reason(const SettingsStore::WriteFailure &failure)
 {
     if (failure.storeUnreadable)
-        return QStringLiteral("原文件无法读取，已保留原样");
+        return QCoreApplication::translate("SaveFailureMessage", "原文件无法读取，已保留原样");
     switch (failure.systemError) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("没有写入权限");
+        return QCoreApplication::translate("SaveFailureMessage", "没有写入权限");
     case EROFS:
-        return QStringLiteral("文件夹是只读的");
+        return QCoreApplication::translate("SaveFailureMessage", "文件夹是只读的");
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("磁盘空间不足");
+        return QCoreApplication::translate("SaveFailureMessage", "磁盘空间不足");
     default:
-        return QStringLiteral("写入失败");
+        return QCoreApplication::translate("SaveFailureMessage", "写入失败");
     }
 }
 
@@ -29,6 +30,6 @@ QString reason(const SettingsStore::WriteFailure &failure)
 
 QString saveFailureMessage(const QString &path, const SettingsStore::WriteFailure &failure)
 {
-    return QStringLiteral("无法保存设置到 %1：%2")
+    return QCoreApplication::translate("SaveFailureMessage", "无法保存设置到 %1：%2")
         .arg(QDir::toNativeSeparators(path), reason(failure));
 }

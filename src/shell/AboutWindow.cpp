@@ -12,16 +12,21 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-const QString AboutWindow::kAuthorNotice =
-    QStringLiteral("本软件由Tolvane开发组开发，版权归开发组所有。未经许可，任何人不得修改本软件。");
-const QString AboutWindow::kRightsNotice = QStringLiteral("版权所有 © 2026 Tolvane开发组");
+QString AboutWindow::authorNotice()
+{
+    return tr("本软件由Tolvane开发组开发，版权归开发组所有。未经许可，任何人不得修改本软件。");
+}
+
+QString AboutWindow::rightsNotice()
+{
+    return tr("版权所有 © 2026 Tolvane开发组");
+}
 
 AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmAbout"), QStringLiteral("关于 Dialora"), 4020, 2250, parent,
-                   Qt::Tool)
+    : FramedWindow(QStringLiteral("frmAbout"), tr("关于 Dialora"), 4020, 2250, parent, Qt::Tool)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    frame()->setCaption(QStringLiteral("关于 Korvel电脑闹钟"));
+    frame()->setCaption(tr("关于 Korvel电脑闹钟"));
 
     auto *image = new ClickablePicture(ProgramIcon::pixmap(32), frame());
     image->setObjectName(QStringLiteral("Image1"));
@@ -42,7 +47,7 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     m_label2->setAttribute(Qt::WA_TranslucentBackground);
     m_label2->setFont(Fonts::songtiFont(true));
     m_label2->setGeometry(twipsRect(870, 1530, 2685, 255));
-    m_label2->setText(QStringLiteral("网站支持 ") + homePage);
+    m_label2->setText(tr("网站支持 %1").arg(homePage));
     QPalette blue = m_label2->palette();
     blue.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
     blue.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
@@ -51,7 +56,7 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     if (!homePage.isEmpty())
         m_label2->setCursor(Qt::PointingHandCursor);
 
-    connect(makeButton(frame(), QStringLiteral("isButton1"), QStringLiteral("确定"),
+    connect(makeButton(frame(), QStringLiteral("isButton1"), tr("确定"),
                        twipsRect(1410, 1800, 1050, 330)),
             &isButton::Click, this, &AboutWindow::isButton1_Click);
 
@@ -60,8 +65,8 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
-    m_label1->setText(kAuthorNotice);
-    m_label3->setText(kRightsNotice);
+    m_label1->setText(authorNotice());
+    m_label3->setText(rightsNotice());
 }
 
 void AboutWindow::Image1_Click()

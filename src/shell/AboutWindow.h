@@ -16,8 +16,8 @@ public:
     // `homePage` is the address the link names; without one the link is shown disabled.
     explicit AboutWindow(const QString &homePage, QWidget *parent = nullptr);
 
-    static const QString kAuthorNotice;
-    static const QString kRightsNotice;
+    static QString authorNotice();
+    static QString rightsNotice();
 
     // Typed characters since the trigger last fired, and clicks on the picture.
     const QString &keyBuffer() const { return m_keyBuffer; }

@@ -21,22 +21,22 @@ struct Row
 
 // In the order OK reads them back.
 constexpr Row kRows[] = {
-    {"时针:", 495, 555, 510, &AppSettings::Hline},
-    {"分针:", 480, 915, 870, &AppSettings::Mline},
-    {"秒针:", 480, 1290, 1245, &AppSettings::Sline},
-    {"刻度:", 480, 1665, 1635, &AppSettings::Ks},
+    {QT_TRANSLATE_NOOP("ColorDialog", "时针:"), 495, 555, 510, &AppSettings::Hline},
+    {QT_TRANSLATE_NOOP("ColorDialog", "分针:"), 480, 915, 870, &AppSettings::Mline},
+    {QT_TRANSLATE_NOOP("ColorDialog", "秒针:"), 480, 1290, 1245, &AppSettings::Sline},
+    {QT_TRANSLATE_NOOP("ColorDialog", "刻度:"), 480, 1665, 1635, &AppSettings::Ks},
 };
 
 } // namespace
 
 ColorDialog::ColorDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmCClr"), QStringLiteral("颜色选择"), 4365, 2640, parent),
-      m_app(app), m_clock(clock)
+    : FramedWindow(QStringLiteral("frmCClr"), tr("颜色选择"), 4365, 2640, parent), m_app(app),
+      m_clock(clock)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < 4; ++i) {
         const Row &row = kRows[i];
-        const QString label = QString::fromUtf8(row.label);
+        const QString label = tr(row.label);
         QLabel *caption = makeLabel(frame(), QStringLiteral("Label%1").arg(i + 1), label,
                                     twipsRect(row.labelLeft, row.labelTop, 495, 375));
         auto *picker = new ColorPicker(frame());
@@ -47,12 +47,12 @@ ColorDialog::ColorDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
         caption->setBuddy(picker);
         m_pickers[std::size_t(i)] = picker;
     }
-    connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"),
-                       twipsRect(570, 2115, 1125, 330)),
-            &isButton::Click, this, &ColorDialog::isButton1_Click);
-    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"),
-                       twipsRect(2085, 2115, 1125, 330)),
-            &isButton::Click, this, &ColorDialog::isButton2_Click);
+    connect(
+        makeButton(this, QStringLiteral("isButton1"), tr("确定"), twipsRect(570, 2115, 1125, 330)),
+        &isButton::Click, this, &ColorDialog::isButton1_Click);
+    connect(
+        makeButton(this, QStringLiteral("isButton2"), tr("取消"), twipsRect(2085, 2115, 1125, 330)),
+        &isButton::Click, this, &ColorDialog::isButton2_Click);
 }
 
 void ColorDialog::isButton1_Click()

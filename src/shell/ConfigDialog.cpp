@@ -19,7 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-const QString ConfigDialog::kRangeMessage = QStringLiteral("透明度为0-255。");
+const char *const ConfigDialog::kRangeMessage =
+    QT_TRANSLATE_NOOP("ConfigDialog", "透明度为0-255。");
 
 namespace {
 
@@ -35,8 +36,8 @@ QLabel *makePicture(QWidget *parent, const QString &name, const QPixmap &pixmap,
 } // namespace
 
 ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmConfig"), QStringLiteral("时钟设置"), 4485, 4005, parent),
-      m_app(app), m_clock(clock)
+    : FramedWindow(QStringLiteral("frmConfig"), tr("时钟设置"), 4485, 4005, parent), m_app(app),
+      m_clock(clock)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     XPContainer *face = frame();
@@ -54,37 +55,34 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_picture1->setAutoFillBackground(true);
     m_picture1->setGeometry(twipsRect(2520, 465, 1470, 1470));
 
-    makeLabel(face, QStringLiteral("Label6"), QStringLiteral("透明度:"),
-              twipsRect(240, 1350, 1095, 255));
+    makeLabel(face, QStringLiteral("Label6"), tr("透明度:"), twipsRect(240, 1350, 1095, 255));
     m_text2 = new SelectingLineEdit(face, QStringLiteral("Text2"), twipsRect(990, 1320, 840, 270));
     m_text2->setMaxLength(3);
-    m_text2->setAccessibleName(QStringLiteral("透明度"));
+    m_text2->setAccessibleName(tr("透明度"));
 
     makePicture(face, QStringLiteral("Image3"), pictures::landscape(), 240, 1680);
-    makeLabel(face, QStringLiteral("Label5"), QStringLiteral("背景图片:"),
-              twipsRect(540, 1725, 1095, 255));
+    makeLabel(face, QStringLiteral("Label5"), tr("背景图片:"), twipsRect(540, 1725, 1095, 255));
     m_text1 = new SelectingLineEdit(face, QStringLiteral("Text1"), twipsRect(180, 2040, 3375, 270));
-    m_text1->setAccessibleName(QStringLiteral("背景图片"));
+    m_text1->setAccessibleName(tr("背景图片"));
     connect(makeButton(face, QStringLiteral("isButton3"), QStringLiteral("..."),
                        twipsRect(3585, 2025, 375, 315)),
             &isButton::Click, this, &ConfigDialog::isButton3_Click);
 
     makePicture(face, QStringLiteral("Image4"), pictures::note(), 240, 2400);
-    makeLabel(face, QStringLiteral("Label1"), QStringLiteral("闹钟声音:"),
-              twipsRect(555, 2415, 1095, 255));
+    makeLabel(face, QStringLiteral("Label1"), tr("闹钟声音:"), twipsRect(555, 2415, 1095, 255));
     // The sound path is not selected on focus.
     m_text3 = new QLineEdit(face);
     m_text3->setObjectName(QStringLiteral("Text3"));
     m_text3->setFont(Fonts::songtiFont());
     m_text3->setGeometry(twipsRect(180, 2670, 3375, 270));
-    m_text3->setAccessibleName(QStringLiteral("闹钟声音"));
+    m_text3->setAccessibleName(tr("闹钟声音"));
     connect(makeButton(face, QStringLiteral("isButton4"), QStringLiteral("..."),
                        twipsRect(3585, 2655, 375, 315)),
             &isButton::Click, this, &ConfigDialog::isButton4_Click);
     isButton *test = makeButton(face, QStringLiteral("isButton5"), QStringLiteral(" "),
                                 twipsRect(3975, 2655, 375, 315));
     test->setIcon(pictures::loudspeaker());
-    test->setAccessibleName(QStringLiteral("试听"));
+    test->setAccessibleName(tr("试听"));
     connect(test, &isButton::Click, this, &ConfigDialog::isButton5_Click);
 
     m_ifPlay = makeCheckBox(face, QStringLiteral("ifPlay"), theme::backDark,
@@ -93,12 +91,12 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
                               twipsRect(2370, 3060, 1335, 255));
 
     // OK and Cancel sit on the window itself, over the frame.
-    connect(makeButton(this, QStringLiteral("isButton1"), QStringLiteral("确定"),
-                       twipsRect(1590, 3435, 1125, 330)),
-            &isButton::Click, this, &ConfigDialog::isButton1_Click);
-    connect(makeButton(this, QStringLiteral("isButton2"), QStringLiteral("取消"),
-                       twipsRect(2850, 3450, 1125, 330)),
-            &isButton::Click, this, &ConfigDialog::isButton2_Click);
+    connect(
+        makeButton(this, QStringLiteral("isButton1"), tr("确定"), twipsRect(1590, 3435, 1125, 330)),
+        &isButton::Click, this, &ConfigDialog::isButton1_Click);
+    connect(
+        makeButton(this, QStringLiteral("isButton2"), tr("取消"), twipsRect(2850, 3450, 1125, 330)),
+        &isButton::Click, this, &ConfigDialog::isButton2_Click);
 
     load();
 }
@@ -106,10 +104,10 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
 void ConfigDialog::load()
 {
     const AppSettings &s = m_app.settings;
-    m_ifcanmove->setCaption(QStringLiteral("可以移动"));
-    m_ifontop->setCaption(QStringLiteral("置顶显示"));
-    m_ifPlay->setCaption(QStringLiteral("开启闹钟声音"));
-    m_ifenhhlp->setCaption(QStringLiteral("开启健康提醒"));
+    m_ifcanmove->setCaption(tr("可以移动"));
+    m_ifontop->setCaption(tr("置顶显示"));
+    m_ifPlay->setCaption(tr("开启闹钟声音"));
+    m_ifenhhlp->setCaption(tr("开启健康提醒"));
     m_ifcanmove->setValue(s.canmove ? 1 : 0);
     m_ifontop->setValue(s.ontop ? 1 : 0);
     m_ifPlay->setValue(s.PlaySound ? 1 : 0);
@@ -133,7 +131,7 @@ void ConfigDialog::isButton1_Click()
     // out of range.
     const std::optional<double> alpha = SettingsCodec::leadingNumber(m_text2->text());
     if (!alpha || *alpha > 255 || *alpha < 0) {
-        MessageBox::information(this, kRangeMessage, QStringLiteral("提示"));
+        MessageBox::information(this, tr(kRangeMessage), tr("提示"));
         return;
     }
     AppSettings &s = m_app.settings;

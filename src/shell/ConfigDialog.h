@@ -34,7 +34,7 @@ public:
     // The file dialog a browse button has open, if any.
     QFileDialog *fileDialog() const;
 
-    static const QString kRangeMessage;
+    static const char *const kRangeMessage;
 
 private:
     void load();

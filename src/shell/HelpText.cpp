@@ -3,6 +3,7 @@
 #include "core/RegularFile.h"
 #include "core/TextDecoding.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -12,45 +13,56 @@ namespace helptext {
 QString builtIn()
 {
     static const char *const kLines[] = {
-        "欢迎使用Tolvane !",
+        QT_TRANSLATE_NOOP("helptext", "欢迎使用Tolvane !"),
         "",
-        "运行平台：Win2k/xp 或更高版本",
+        QT_TRANSLATE_NOOP("helptext", "运行平台：Win2k/xp 或更高版本"),
         "",
-        "软件简介:",
-        "    本软件为在电脑前常常忘记时间的学生们设计。时钟外观漂亮，透明度和背景",
-        "图片都可以自己设置，启动时淡入、退出时淡出。",
-        "    软件带有闹钟，到时播放您自己选择的声音；最重要的是内置了健康提醒，在",
-        "深夜或连续长时间使用电脑后，提醒您注意休息。",
+        QT_TRANSLATE_NOOP("helptext", "软件简介:"),
+        QT_TRANSLATE_NOOP(
+            "helptext", "    本软件为在电脑前常常忘记时间的学生们设计。时钟外观漂亮，透明度和背景"),
+        QT_TRANSLATE_NOOP("helptext", "图片都可以自己设置，启动时淡入、退出时淡出。"),
+        QT_TRANSLATE_NOOP(
+            "helptext", "    软件带有闹钟，到时播放您自己选择的声音；最重要的是内置了健康提醒，在"),
+        QT_TRANSLATE_NOOP("helptext", "深夜或连续长时间使用电脑后，提醒您注意休息。"),
         "",
-        "软件使用说明:",
-        "在时钟或托盘图标上单击右键，弹出菜单：",
-        "┌移动\t\t\t\t允许或禁止用鼠标拖动时钟",
-        "├置顶\t\t\t\t时钟总在最前；取消后时钟嵌在桌面上",
-        "├提醒─┬定制提醒\t\t添加、修改、删除闹钟",
-        "│　　　└开启健康提醒\t\t开启后，助手会在连续运行3小时候后",
-        "│\t\t\t\t或在23:00-5:00您仍在工作时提醒您休息",
-        "├设置─┬时钟设置\t\t设置是否移动、置顶、背景图片、透明度和闹钟声音",
-        "│　　　│\t\t\t背景图片支持*.bmp,*.gif,*.jpg",
-        "│　　　│\t\t\t透明度取0-255值，0最透明，255不透明",
-        "│　　　│\t\t\t闹钟声音支持mp3和wav文件",
-        "│　　　┼颜色选择\t\t设置时针、分针、秒针和刻度的颜色",
-        "│　　　├修改系统时间\t\t打开系统的日期和时间设置",
-        "│　　　└随系统加载\t\t开机后自动运行本软件",
-        "├背景选择\t\t\t更换时钟的背景图片，推荐大小96x96",
-        "│\t\t\t\t菜单列出程序目录\"\\graph\\\"文件夹中的所有bmp文件",
-        "├帮助\t\t\t\t显示本帮助",
-        "├关于\t\t\t\t显示软件的版本和版权信息",
-        "└退出\t\t\t\t淡出并退出程序",
+        QT_TRANSLATE_NOOP("helptext", "软件使用说明:"),
+        QT_TRANSLATE_NOOP("helptext", "在时钟或托盘图标上单击右键，弹出菜单："),
+        QT_TRANSLATE_NOOP("helptext", "┌移动\t\t\t\t允许或禁止用鼠标拖动时钟"),
+        QT_TRANSLATE_NOOP("helptext", "├置顶\t\t\t\t时钟总在最前；取消后时钟嵌在桌面上"),
+        QT_TRANSLATE_NOOP("helptext", "├提醒─┬定制提醒\t\t添加、修改、删除闹钟"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　└开启健康提醒\t\t开启后，助手会在连续运行3小时候后"),
+        QT_TRANSLATE_NOOP("helptext", "│\t\t\t\t或在23:00-5:00您仍在工作时提醒您休息"),
+        QT_TRANSLATE_NOOP("helptext",
+                          "├设置─┬时钟设置\t\t设置是否移动、置顶、背景图片、透明度和闹钟声音"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　│\t\t\t背景图片支持*.bmp,*.gif,*.jpg"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　│\t\t\t透明度取0-255值，0最透明，255不透明"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　│\t\t\t闹钟声音支持mp3和wav文件"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　┼颜色选择\t\t设置时针、分针、秒针和刻度的颜色"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　├修改系统时间\t\t打开系统的日期和时间设置"),
+        QT_TRANSLATE_NOOP("helptext", "│　　　└随系统加载\t\t开机后自动运行本软件"),
+        QT_TRANSLATE_NOOP("helptext", "├背景选择\t\t\t更换时钟的背景图片，推荐大小96x96"),
+        QT_TRANSLATE_NOOP("helptext",
+                          "│\t\t\t\t菜单列出程序目录\"\\graph\\\"文件夹中的所有bmp文件"),
+        QT_TRANSLATE_NOOP("helptext", "├帮助\t\t\t\t显示本帮助"),
+        QT_TRANSLATE_NOOP("helptext", "├关于\t\t\t\t显示软件的版本和版权信息"),
+        QT_TRANSLATE_NOOP("helptext", "└退出\t\t\t\t淡出并退出程序"),
         "",
-        "双击时钟打开闹钟设置；单击时钟可以让正在响的闹钟不再弹出。",
-        "闹钟窗口中的声音会一直循环播放，直到您关闭它。",
+        QT_TRANSLATE_NOOP("helptext", "双击时钟打开闹钟设置；单击时钟可以让正在响的闹钟不再弹出。"),
+        QT_TRANSLATE_NOOP("helptext", "闹钟窗口中的声音会一直循环播放，直到您关闭它。"),
         "",
-        "祝您使用愉快！",
+        QT_TRANSLATE_NOOP("helptext", "祝您使用愉快！"),
     };
     QString text;
     for (const char *line : kLines)
-        text += QString::fromUtf8(line) + QLatin1String("\r\n");
+        text += (*line ? QCoreApplication::translate("helptext", line) : QString()) +
+                QLatin1String("\r\n");
     return text;
+}
+
+QString fileName()
+{
+    //: The help file of this language in the program folder, written beside help.txt.
+    return QCoreApplication::translate("helptext", "help.txt");
 }
 
 QString fromFileBytes(const QByteArray &bytes)
@@ -78,7 +90,7 @@ QString fromFileBytes(const QByteArray &bytes)
 
 QString cutNotice()
 {
-    return QStringLiteral("（文件过长，其余部分未显示。）");
+    return QCoreApplication::translate("helptext", "（文件过长，其余部分未显示。）");
 }
 
 namespace {
@@ -146,13 +158,17 @@ FileText readFile(const QString &path)
                     cutNotice(),
                 QString()};
     case RegularFile::Status::Missing:
-        return {QString(), QStringLiteral("找不到文件：%1").arg(name)};
+        return {QString(), QCoreApplication::translate("helptext", "找不到文件：%1").arg(name)};
     case RegularFile::Status::NotRegular:
-        return {QString(), QStringLiteral("无法读取文件：%1（不是普通文件）").arg(name)};
+        return {
+            QString(),
+            QCoreApplication::translate("helptext", "无法读取文件：%1（不是普通文件）").arg(name)};
     case RegularFile::Status::Unreadable:
         break;
     }
-    return {QString(), QStringLiteral("无法读取文件：%1（%2）").arg(name, file.error)};
+    return {
+        QString(),
+        QCoreApplication::translate("helptext", "无法读取文件：%1（%2）").arg(name, file.error)};
 }
 
 } // namespace helptext

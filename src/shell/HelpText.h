@@ -9,6 +9,10 @@ namespace helptext {
 // The built-in help, 34 lines, each ended by CR LF.
 QString builtIn();
 
+// The name of the help file in the program folder: help.txt, or the translation's own
+// (help.en.txt), so that the file replaces the built-in help in the same language.
+QString fileName();
+
 // A help.txt's bytes as the help window shows them: decoded as text files people write are
 // (core/TextDecoding.h: a byte order mark, else UTF-8 when valid, else GB18030), split into lines
 // at CR LF, LF or CR, and every line preceded by CR LF. Empty when the file holds no line at all.

@@ -12,18 +12,18 @@
 #include <QPlainTextEdit>
 
 HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmhelp"), QStringLiteral("帮助"), 10275, 7395, parent)
+    : FramedWindow(QStringLiteral("frmhelp"), tr("帮助"), 10275, 7395, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 
     ClickablePicture *minimise =
         addHeaderPicture(QStringLiteral("Picture1"), pictures::minimiseSymbol(), 9615);
-    minimise->setAccessibleName(QStringLiteral("最小化"));
+    minimise->setAccessibleName(tr("最小化"));
     connect(minimise, &ClickablePicture::clicked, this, &HelpWindow::Picture1_Click);
 
     ClickablePicture *closer =
         addHeaderPicture(QStringLiteral("isButton1"), pictures::closeSymbol(), 9885);
-    closer->setAccessibleName(QStringLiteral("关闭"));
+    closer->setAccessibleName(tr("关闭"));
     connect(closer, &ClickablePicture::clicked, this, &HelpWindow::isButton1_Click);
 
     m_text1 = new QPlainTextEdit(frame());
@@ -33,7 +33,7 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
     m_text1->setFrameShape(QFrame::NoFrame);
     m_text1->setFont(Fonts::songtiFont());
     m_text1->setTabStopDistance(Fonts::pointsToPixels(9) * 4);
-    m_text1->setAccessibleName(QStringLiteral("帮助"));
+    m_text1->setAccessibleName(tr("帮助"));
     QPalette pal = m_text1->palette();
     pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
     m_text1->setPalette(pal);
@@ -44,7 +44,8 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
 
 void HelpWindow::load(const QString &programFolder)
 {
-    const helptext::FileText file = helptext::readFile(programFolder + QLatin1String("/help.txt"));
+    const helptext::FileText file =
+        helptext::readFile(programFolder + QLatin1Char('/') + helptext::fileName());
     if (!file.error.isEmpty()) {
         MessageBox::information(nullptr, file.error, QStringLiteral("Tolvane"));
         return;

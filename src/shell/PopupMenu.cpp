@@ -37,27 +37,27 @@ PopupMenu::PopupMenu(QObject *parent)
     });
 
     // The ticks given here are replaced from the settings whenever the host loads.
-    addToggle(m_pop.get(), QStringLiteral("canmovea"), QStringLiteral("移动"), true);
-    addToggle(m_pop.get(), QStringLiteral("totop"), QStringLiteral("置顶          "), true);
+    addToggle(m_pop.get(), QStringLiteral("canmovea"), tr("移动"), true);
+    addToggle(m_pop.get(), QStringLiteral("totop"), tr("置顶          "), true);
     addSeparator(m_pop.get(), QStringLiteral("wwwww"));
-    QMenu *reminders = addSubmenu(m_pop.get(), QStringLiteral("erererwer"), QStringLiteral("提醒"));
-    addItem(reminders, QStringLiteral("m_alarm"), QStringLiteral("定制提醒"));
-    addToggle(reminders, QStringLiteral("suretoshow"), QStringLiteral("开启健康提醒"), false);
+    QMenu *reminders = addSubmenu(m_pop.get(), QStringLiteral("erererwer"), tr("提醒"));
+    addItem(reminders, QStringLiteral("m_alarm"), tr("定制提醒"));
+    addToggle(reminders, QStringLiteral("suretoshow"), tr("开启健康提醒"), false);
     addSeparator(m_pop.get(), QStringLiteral("eeeeeeeeeeeee"));
-    QMenu *settings = addSubmenu(m_pop.get(), QStringLiteral("sets"), QStringLiteral("设置"));
-    addItem(settings, QStringLiteral("set"), QStringLiteral("时钟设置"));
-    addItem(settings, QStringLiteral("cclr"), QStringLiteral("颜色选择"));
-    addItem(settings, QStringLiteral("xiugai"), QStringLiteral("修改系统时间"));
-    addToggle(settings, QStringLiteral("autor"), QStringLiteral("随系统启动"), true);
-    m_pictures = addSubmenu(m_pop.get(), QStringLiteral("cbkpic"), QStringLiteral("背景选择"));
-    addItem(m_pictures, flistName(0), QStringLiteral("浏览.."));
+    QMenu *settings = addSubmenu(m_pop.get(), QStringLiteral("sets"), tr("设置"));
+    addItem(settings, QStringLiteral("set"), tr("时钟设置"));
+    addItem(settings, QStringLiteral("cclr"), tr("颜色选择"));
+    addItem(settings, QStringLiteral("xiugai"), tr("修改系统时间"));
+    addToggle(settings, QStringLiteral("autor"), tr("随系统启动"), true);
+    m_pictures = addSubmenu(m_pop.get(), QStringLiteral("cbkpic"), tr("背景选择"));
+    addItem(m_pictures, flistName(0), tr("浏览.."));
     addSeparator(m_pop.get(), QStringLiteral("ewewer"));
-    addItem(m_pop.get(), QStringLiteral("bbs"), QStringLiteral("建站解答"));
-    addItem(m_pop.get(), QStringLiteral("www"), QStringLiteral("我们的网站"));
-    addItem(m_pop.get(), QStringLiteral("hhhhh"), QStringLiteral("帮助"));
-    addItem(m_pop.get(), QStringLiteral("abb"), QStringLiteral("关于"));
+    addItem(m_pop.get(), QStringLiteral("bbs"), tr("建站解答"));
+    addItem(m_pop.get(), QStringLiteral("www"), tr("我们的网站"));
+    addItem(m_pop.get(), QStringLiteral("hhhhh"), tr("帮助"));
+    addItem(m_pop.get(), QStringLiteral("abb"), tr("关于"));
     addSeparator(m_pop.get(), QStringLiteral("ddddd"));
-    addItem(m_pop.get(), QStringLiteral("exit"), QStringLiteral("退出"));
+    addItem(m_pop.get(), QStringLiteral("exit"), tr("退出"));
 }
 
 PopupMenu::~PopupMenu() = default;

@@ -18,7 +18,7 @@ const QLatin1String kDockedWindowName("QSystemTrayIconSys");
 TrayIcon::TrayIcon(QObject *parent) : QObject(parent), m_icon(new QSystemTrayIcon(this))
 {
     m_icon->setIcon(QIcon(ProgramIcon::pixmap(16)));
-    m_icon->setToolTip(QStringLiteral("Korvel电脑闹钟"));
+    m_icon->setToolTip(tr("Korvel电脑闹钟"));
     // Notification areas that talk D-Bus report a context request instead of the buttons.
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
         if (r == QSystemTrayIcon::Context)

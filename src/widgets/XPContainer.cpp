@@ -152,8 +152,7 @@ void XPContainer::setHhhw(QWidget *window)
 
 void XPContainer::ShowAbout()
 {
-    MessageBox::information(this, QStringLiteral("XPContainer 渐变框架，由 Tolvane 开发组绘制。"),
-                            QStringLiteral("嘿~"));
+    MessageBox::information(this, tr("XPContainer 渐变框架，由 Tolvane 开发组绘制。"), tr("嘿~"));
 }
 
 void XPContainer::writeProperties(PropertyBag &bag) const

@@ -41,6 +41,10 @@
 # activates no services unless accessibility is asked for. Sound goes to SDL's silent driver and
 # no PulseAudio client may reach or spawn a server.
 #
+# Language: the program runs in the C locale (LANG=C.UTF-8; LANGUAGE, LC_ALL, LC_MESSAGES and
+# TOLVANE_LANGUAGE unset), so it shows its Chinese texts; E2E_KEEP_LANGUAGE=1 keeps the caller's
+# (scripts/run, which shows the clock to a person).
+#
 # Environment read: TOLVANE_BIN (the program; default build/tolvane of this checkout),
 # E2E_SCREEN (default 1280x800x24), E2E_KEEP=1 keeps the temporary folder for inspection,
 # E2E_ISOLATE_HOME=0 keeps the caller's HOME and XDG_CONFIG_HOME (scripts/run uses this),
@@ -273,6 +277,14 @@ e2e_start_desktop()
         PULSE_SERVER PULSE_SINK PULSE_SOURCE PIPEWIRE_REMOTE AUDIODEV
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     export QT_QPA_PLATFORM=xcb
+    # The program speaks the language of the locale: the tests read its Chinese texts whatever the
+    # caller's locale is. A test of another language sets LANG (or TOLVANE_LANGUAGE) after this.
+    if [[ ${E2E_KEEP_LANGUAGE:-0} != 1 ]]; then
+        unset LANGUAGE LC_ALL LC_MESSAGES TOLVANE_LANGUAGE
+        # UTF-8 all the same: in plain C, Qt writes the Chinese window titles into WM_NAME as
+        # something else than UTF-8, and a search by title finds none of them.
+        export LANG=C.UTF-8
+    fi
     # GSettings (the accessibility bus reads and writes some) stays in memory, off the caller's
     # dconf database.
     export GSETTINGS_BACKEND=memory

@@ -13,9 +13,9 @@ prefix=$E2E_TMP/prefix
 cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" ||
     e2e_fail "cmake --install failed: $(cat "$E2E_TMP/install.log")"
 id=$(basename "$(ls "$prefix"/share/applications/*.desktop)" .desktop)
-for f in bin/tolvane share/tolvane/help.txt share/tolvane/sounds/msg.wav \
-    share/tolvane/graph/dial.bmp share/metainfo/$id.metainfo.xml share/man/man1/tolvane.1.gz \
-    share/icons/hicolor/scalable/apps/$id.svg; do
+for f in bin/tolvane share/tolvane/help.txt share/tolvane/help.en.txt \
+    share/tolvane/sounds/msg.wav share/tolvane/graph/dial.bmp share/metainfo/$id.metainfo.xml \
+    share/man/man1/tolvane.1.gz share/icons/hicolor/scalable/apps/$id.svg; do
     [[ -s $prefix/$f ]] || e2e_fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do

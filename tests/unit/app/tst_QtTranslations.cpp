@@ -7,14 +7,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
-// Qt's own dialogs and buttons read in the program's language once start-up has installed Qt's
-// catalogue, whatever the system's locale (the tests run in the C locale).
+// The language follows the desktop's, and Qt's own dialogs and buttons read in the program's
+// language once start-up has installed the catalogues, whatever the system's locale (the tests
+// run in the C locale).
 class TestQtTranslations : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void englishIsBuiltIn();
     void initTestCase();
     void qtTexts_data();
     void qtTexts();
@@ -32,8 +37,81 @@ void TestQtTranslations::initTestCase()
     // A language without a catalogue installs nothing: Qt's texts stay as they are.
     QVERIFY(!QtTranslations::install(QLocale(QLocale::Welsh)));
     QCOMPARE(messageBoxOk(), QStringLiteral("OK"));
-    // As start-up does it.
-    QVERIFY(QtTranslations::install(QtTranslations::programLanguage()));
+    // As start-up does it on a Chinese desktop.
+    QVERIFY(QtTranslations::install(
+        QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)));
+}
+
+void TestQtTranslations::chooseLanguage_data()
+{
+    // Variables as NAME=value separated by ";"; the language chosen, empty for the Chinese the
+    // texts are written in.
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing set") << ""
+                                 << "";
+    QTest::newRow("English locale") << "LANG=en_US.UTF-8"
+                                    << "en";
+    QTest::newRow("English with a modifier") << "LANG=en_IE.UTF-8@euro"
+                                             << "en";
+    QTest::newRow("Chinese locale") << "LANG=zh_CN.UTF-8"
+                                    << "";
+    QTest::newRow("C locale") << "LANG=C"
+                              << "";
+    QTest::newRow("C.UTF-8 locale") << "LANG=C.UTF-8"
+                                    << "";
+    QTest::newRow("POSIX locale") << "LANG=POSIX"
+                                  << "";
+    QTest::newRow("untranslated language") << "LANG=de_DE.UTF-8"
+                                           << "";
+    QTest::newRow("another translation") << "LANG=ja_JP.UTF-8"
+                                         << "ja";
+    QTest::newRow("LC_ALL before LANG") << "LC_ALL=C;LANG=en_US.UTF-8"
+                                        << "";
+    QTest::newRow("LC_MESSAGES before LANG") << "LC_MESSAGES=en_GB;LANG=zh_CN.UTF-8"
+                                             << "en";
+    QTest::newRow("LC_ALL before LC_MESSAGES") << "LC_ALL=en_US;LC_MESSAGES=zh_CN"
+                                               << "en";
+    QTest::newRow("empty variable is unset") << "LC_ALL=;LANG=en_US.UTF-8"
+                                             << "en";
+    QTest::newRow("LANGUAGE before the locale") << "LANGUAGE=en_US;LANG=zh_CN.UTF-8"
+                                                << "en";
+    QTest::newRow("LANGUAGE's next preference") << "LANGUAGE=de:en;LANG=C"
+                                                << "en";
+    QTest::newRow("LANGUAGE's Chinese first") << "LANGUAGE=zh_CN:en;LANG=en_US"
+                                              << "";
+    QTest::newRow("LANGUAGE with no translation") << "LANGUAGE=de:fr;LANG=en_US"
+                                                  << "";
+    QTest::newRow("override to Chinese") << "TOLVANE_LANGUAGE=zh_CN;LANGUAGE=en;LANG=en_US"
+                                         << "";
+    QTest::newRow("override to English") << "TOLVANE_LANGUAGE=en;LANG=C"
+                                         << "en";
+    QTest::newRow("override without a translation") << "TOLVANE_LANGUAGE=de;LANG=en_US.UTF-8"
+                                                    << "";
+}
+
+void TestQtTranslations::chooseLanguage()
+{
+    QFETCH(QString, variables);
+    QFETCH(QString, expected);
+    QProcessEnvironment environment(QProcessEnvironment::InheritFromParent);
+    environment.clear();
+    for (const QString &variable : variables.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    const QStringList translated{QStringLiteral("en"), QStringLiteral("ja")};
+    QCOMPARE(QtTranslations::chooseLanguage(environment, translated), expected);
+}
+
+void TestQtTranslations::englishIsBuiltIn()
+{
+    QVERIFY(QtTranslations::translatedLanguages().contains(QStringLiteral("en")));
+    QTranslator english;
+    QVERIFY(english.load(QLocale(QLocale::English), QStringLiteral("tolvane"), QStringLiteral("_"),
+                         QStringLiteral(":/i18n")));
+    const QString tip = english.translate("TrayIcon", "Korvel电脑闹钟");
+    QVERIFY(!tip.isEmpty());
+    QVERIFY(tip != QStringLiteral("Korvel电脑闹钟"));
 }
 
 void TestQtTranslations::qtTexts_data()

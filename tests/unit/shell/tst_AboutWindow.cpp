@@ -47,9 +47,9 @@ void TestAboutWindow::layout()
     QCOMPARE(image->geometry(), QRect(14, 39, 32, 32));
     QCOMPARE(image->pixmap().toImage(), ProgramIcon::pixmap(32).toImage());
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label1"))->text(),
-             AboutWindow::kAuthorNotice);
+             AboutWindow::authorNotice());
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label3"))->text(),
-             AboutWindow::kRightsNotice);
+             AboutWindow::rightsNotice());
 }
 
 void TestAboutWindow::linkFollowsTheBuiltInAddress()

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringEncoder>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/resource.h>
 
@@ -27,6 +28,7 @@ private slots:
     void hugeFileCostsOnlyItsStart();
     void windowShowsTheFile();
     void windowReportsAMissingFile();
+    void translationChoosesItsHelp();
     void headerPicturesMinimiseAndClose();
 };
 
@@ -202,6 +204,45 @@ void TestHelpWindow::windowReportsAMissingFile()
     QCOMPARE(messages.messages[0].title, QStringLiteral("Tolvane"));
     QVERIFY(messages.messages[0].text.contains(QLatin1String("help.txt")));
     QCOMPARE(help.text(), helptext::builtIn().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+namespace {
+// A translation that names a help file of its own and words the built-in help's first line.
+class HelpTranslation : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "helptext") != 0)
+            return QString();
+        if (qstrcmp(source, "help.txt") == 0)
+            return QStringLiteral("help.xx.txt");
+        if (qstrcmp(source, "欢迎使用Tolvane !") == 0)
+            return QStringLiteral("Welcome");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void TestHelpWindow::translationChoosesItsHelp()
+{
+    TempHome home;
+    QVERIFY(writeFile(home.path() + QLatin1String("/help.txt"), "帮助\r\n"));
+    QVERIFY(writeFile(home.path() + QLatin1String("/help.xx.txt"), "Help\r\n"));
+    MessageRecorder messages;
+    QCOMPARE(HelpWindow(home.path()).text(), QStringLiteral("\n帮助"));
+
+    HelpTranslation translation;
+    QVERIFY(QCoreApplication::installTranslator(&translation));
+    const QString shown = HelpWindow(home.path()).text();
+    const QString builtIn = helptext::builtIn();
+    QCoreApplication::removeTranslator(&translation);
+    QCOMPARE(shown, QStringLiteral("\nHelp"));
+    // Untranslated lines stay as they are, and the empty ones empty.
+    QVERIFY(builtIn.startsWith(QStringLiteral("Welcome\r\n\r\n运行平台：Win2k/xp 或更高版本\r\n")));
+    QCOMPARE(builtIn.count(QLatin1String("\r\n")), 34);
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void TestHelpWindow::headerPicturesMinimiseAndClose()
