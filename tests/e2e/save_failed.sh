@@ -47,6 +47,7 @@ wait_editor_closed 10 || e2e_fail "the editor did not close"
 
 add_alarm '9:40' 'two'
 wait_editor_closed 10 || e2e_fail "the editor did not close after the second alarm"
+# Nothing is to happen: the sleep is the time in which a second box would show.
 sleep 2
 [[ -z $(_boxes) ]] || e2e_fail "the second failing save was told again"
 
