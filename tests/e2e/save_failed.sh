@@ -23,15 +23,17 @@ clock=$(e2e_wait_clock)
 message="无法保存设置到 $store：没有写入权限"
 
 _boxes() { e2e_find_windows --pid "$E2E_APP_PID" --name '^提示$'; }
-# Presses Return in the box until it is gone.
+_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+# Presses Return in the box until it is gone; a press that comes while the box is being
+# activated can be lost.
 answer()
 {
     local i
     for ((i = 0; i < 10; i++)); do
-        xwininfo -id "$1" >/dev/null 2>&1 || return 0
+        _gone "$1" && return 0
         xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
         xdotool key --clearmodifiers Return
-        sleep 1
+        e2e_wait_until 2 _gone "$1" && return 0
     done
     return 1
 }

@@ -49,7 +49,7 @@ for round in 1 2 3; do
         ((SECONDS < deadline)) || e2e_fail "round $round: no clock from one copy and message from the other"
         sleep 0.2
     done
-    sleep 1
+    sleep 1 # the time in which the second copy would end unanswered
     kill -0 "$loser" 2>/dev/null || e2e_fail "round $round: the second copy ended before its message was answered"
     [[ -z $(clocks_of "$loser") ]] || e2e_fail "round $round: both copies show a clock"
     [[ $(clocks_of "$winner" | wc -l) == 1 ]] || e2e_fail "round $round: more than one clock"
