@@ -2,13 +2,13 @@
 
 #include "core/AudioDevice.h"
 #include "core/SoundLibrary.h"
+#include "core/TimeSource.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -18,8 +18,7 @@ namespace {
 
 qint64 nowMs()
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return SteadyClock::current().nowMs();
 }
 
 // SDL_mixer has one music stream per process; the channel that started it last owns it.

@@ -7,7 +7,8 @@
 // The program's one sound channel: holds one sound file at a time and plays it without
 // waiting. Every failure is silent: with no file open, play(), stop() and position() do
 // nothing (position() answers 0). Without an audio device the channel still "plays" silently,
-// with a position that advances in real time, so the alert's sound loop behaves the same.
+// with a position that advances in real time, so the alert's sound loop behaves the same. The
+// position is read from SteadyClock::current(); whether the sound still plays, from the mixer.
 class SoundChannel
 {
 public:

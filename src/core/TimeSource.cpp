@@ -1,8 +1,19 @@
 #include "core/TimeSource.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace {
+
+class SystemSteadyClock : public SteadyClock
+{
+public:
+    qint64 nowMs() const override
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+};
 
 // Used until a source is installed. The monotonic clock stops while the machine sleeps; the
 // platform's source counts that time too.
@@ -10,12 +21,12 @@ class FallbackTimeSource : public TimeSource
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
-    qint64 uptimeMs() const override
-    {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    }
+    qint64 uptimeMs() const override { return SteadyClock::system().nowMs(); }
 };
+
+const SystemSteadyClock g_systemClock;
+// Atomic: the audio thread reads it when a sound ends.
+std::atomic<const SteadyClock *> g_currentClock{nullptr};
 
 FallbackTimeSource g_fallback;
 TimeSource *g_current = nullptr;
@@ -30,4 +41,20 @@ TimeSource &TimeSource::current()
 void TimeSource::setCurrent(TimeSource *source)
 {
     g_current = source;
+}
+
+const SteadyClock &SteadyClock::system()
+{
+    return g_systemClock;
+}
+
+const SteadyClock &SteadyClock::current()
+{
+    const SteadyClock *clock = g_currentClock.load();
+    return clock ? *clock : g_systemClock;
+}
+
+void SteadyClock::setCurrent(const SteadyClock *clock)
+{
+    g_currentClock.store(clock);
 }

@@ -18,3 +18,21 @@ public:
     // Replaces the source returned by current(); nullptr removes it. Not owned.
     static void setCurrent(TimeSource *source);
 };
+
+// The monotonic clock that playback is timed by, in milliseconds from an arbitrary start. Apart
+// from TimeSource because it is read on the audio thread too, and because a test that fakes the
+// time of day still wants sounds timed in real time. Tests install a fake with setCurrent().
+class SteadyClock
+{
+public:
+    virtual ~SteadyClock() = default;
+    // Called from any thread.
+    virtual qint64 nowMs() const = 0;
+
+    // The system's monotonic clock, whatever is installed.
+    static const SteadyClock &system();
+    // The installed clock, or the system's.
+    static const SteadyClock &current();
+    // Replaces the clock returned by current(); nullptr removes it. Not owned.
+    static void setCurrent(const SteadyClock *clock);
+};

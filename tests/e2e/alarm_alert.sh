@@ -35,6 +35,7 @@ e2e_wait_until 5 eval '[[ $(e2e_net_wm_state "$alert") == *_NET_WM_STATE_SKIP_TA
 # A click on the clock acknowledges, but the open alert stays.
 e2e_geometry "$clock"
 xdotool mousemove $((E2E_X + 48)) $((E2E_Y + 70)) click 1
+# Nothing is to happen: the sleep is the time in which the alert would close.
 sleep 1.5
 [[ -n $(e2e_find_windows --pid "$E2E_APP_PID" --name '^提示$') ]] ||
     e2e_fail "a click on the clock closed the alert"
@@ -43,7 +44,7 @@ sleep 1.5
 xdotool mousemove $((ax + 82 + 35)) $((ay + 112 + 11)) click 1
 alert_gone() { [[ -z $(e2e_find_windows --pid "$E2E_APP_PID" --name '^提示$') ]]; }
 e2e_wait_until 5 alert_gone || e2e_fail "the OK button did not close the alert"
-# Several more clock ticks within 07:05: it stays closed.
+# Several more clock ticks within 07:05 (the sleep is the test): it stays closed.
 sleep 3
 alert_gone || e2e_fail "the alert came back within the same minute"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"

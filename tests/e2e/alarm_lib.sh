@@ -13,17 +13,18 @@ open_alarm_list()
     xdotool mousemove $((E2E_X + 48)) $((E2E_Y + 70)) click --repeat 2 --delay 120 1
     local list
     list=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^闹钟$') || e2e_fail "no alarm list window"
+    e2e_wait_active "$list" || e2e_fail "the alarm list did not become active"
     e2e_geometry "$list"
     LIST_X=$E2E_X LIST_Y=$E2E_Y
-    sleep 0.5
 }
 
 add_alarm()
 {
     # "添加 " at (6, 28), 57 x 25.
     xdotool mousemove $((LIST_X + 34)) $((LIST_Y + 40)) click 1
-    e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^Form1$' >/dev/null || e2e_fail "no editor"
-    sleep 0.5
+    local editor
+    editor=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^Form1$') || e2e_fail "no editor"
+    e2e_wait_active "$editor" || e2e_fail "the editor did not become active"
     # The time box has the focus with its proposal selected, so typing replaces it.
     xdotool type --delay 80 "$1"
     xdotool key Tab

@@ -49,16 +49,17 @@ lx=$E2E_X ly=$E2E_Y
 ((lx >= 429 && lx <= 430 && ly >= 265 && ly <= 266)) || e2e_fail "list at $lx,$ly is not centred"
 [[ $(e2e_net_wm_state "$list") != *SKIP_TASKBAR* ]] || e2e_fail "the list is kept out of the taskbar"
 [[ $(e2e_prop "$list" _NET_WM_ICON) == *'Icon ('* ]] || e2e_fail "the list window has no icon"
-sleep 0.5
-# Row 1's time cell: the list's left edge (6, 74) plus the header; nothing in it yet.
+# Row 1's time cell: the list's left edge (6, 74) plus the header; nothing in it yet. Until the
+# list is painted the cell shows what was there before.
 row_x=$((lx + 30)) row_y=$((ly + 98))
-empty_ink=$(darkest $row_x $row_y 60 14)
-((empty_ink > 200)) || e2e_fail "the empty list shows something in row 1 (darkest $empty_ink)"
+row_empty() { (($(darkest $row_x $row_y 60 14) > 200)); }
+e2e_wait_until 5 row_empty ||
+    e2e_fail "the empty list shows something in row 1 (darkest $(darkest $row_x $row_y 60 14))"
 
 # "添加 " at (6, 28), 57 x 25.
 xdotool mousemove $((lx + 34)) $((ly + 40)) click 1
 editor=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^Form1$') || e2e_fail "no editor"
-sleep 0.5
+e2e_wait_active "$editor" || e2e_fail "the editor did not become active"
 # The time box has the focus with its proposal selected, so typing replaces it; so does the
 # message box when Tab takes the focus there.
 xdotool type --delay 80 '7:5'
@@ -85,14 +86,13 @@ xdotool mousemove $((E2E_X + 82 + 35)) $((E2E_Y + 112 + 11)) click 1
 alert_gone() { [[ -z $(alert_window) ]]; }
 e2e_wait_until 5 alert_gone || e2e_fail "the alert's OK did not close it"
 
-# Row 1, then "删除 " at (62, 28), 55 x 25: the section goes.
+# Row 1, then "删除 " at (62, 28), 55 x 25: the section goes. Both clicks reach the list's
+# window in this order, and too far apart to make a double-click: no wait between them.
 xdotool mousemove $row_x $((row_y + 7)) click 1
-sleep 0.3
 xdotool mousemove $((lx + 89)) $((ly + 40)) click 1
 section_gone() { ! grep -qi '^\[Alarms\]' "$(e2e_settings_file)"; }
 e2e_wait_until 5 section_gone || e2e_fail "the Alarms section is still stored after the delete"
-e2e_wait_until 5 eval '(($(darkest $row_x $row_y 60 14) > 200))' ||
-    e2e_fail "row 1 still shows something after the delete"
+e2e_wait_until 5 row_empty || e2e_fail "row 1 still shows something after the delete"
 
 # The minimise picture at (374, 4), 16 x 16; the clock's double-click brings the window back.
 xdotool mousemove $((lx + 382)) $((ly + 12)) click 1

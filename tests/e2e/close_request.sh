@@ -8,12 +8,10 @@ source "$(dirname "$0")/tray_lib.sh"
 request=${1:?usage: $0 wm|TERM|INT|HUP|menu}
 e2e_start_desktop
 
-_opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
-
 # Nothing stored: the save writes every setting with its default.
 e2e_start_app
 wid=$(e2e_wait_clock)
-e2e_wait_until 10 _opacity_is "$wid" 254 || e2e_fail "the fade-in did not finish"
+e2e_wait_opacity "$wid" 254 || e2e_fail "the fade-in did not finish"
 e2e_wait_position "$wid" 0 0 || e2e_fail "the clock is at $E2E_X,$E2E_Y, not 0,0"
 [[ ! -e $(e2e_settings_file) ]] || e2e_fail "settings written before the exit"
 

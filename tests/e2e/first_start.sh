@@ -5,8 +5,6 @@ set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 e2e_start_desktop
 
-_opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
-
 [[ ! -e $(e2e_settings_file) ]] || e2e_fail "settings exist before the first start"
 e2e_start_app
 wid=$(e2e_wait_clock)
@@ -20,9 +18,9 @@ state=$(e2e_net_wm_state "$wid")
 [[ $state != *_NET_WM_STATE_BELOW* ]] || e2e_fail "also below: $state"
 [[ $state == *_NET_WM_STATE_SKIP_TASKBAR* ]] || e2e_fail "shown in the taskbar: $state"
 
-e2e_wait_until 10 _opacity_is "$wid" 254 ||
+e2e_wait_opacity "$wid" 254 ||
     e2e_fail "fade-in ended at alpha $(e2e_opacity "$wid"), expected 254"
-# It stays there once the fade-in is over.
+# It stays there once the fade-in is over (the sleep is the time in which it would move).
 sleep 1
 [[ $(e2e_opacity "$wid") == 254 ]] || e2e_fail "alpha moved to $(e2e_opacity "$wid") after the fade-in"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"

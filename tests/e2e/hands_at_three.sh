@@ -6,11 +6,9 @@ set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 e2e_start_desktop
 
-_opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
-
 e2e_start_app '2026-12-13 03:00:00'
 wid=$(e2e_wait_clock)
-e2e_wait_until 10 _opacity_is "$wid" 254 || e2e_fail "the fade-in did not finish"
+e2e_wait_opacity "$wid" 254 || e2e_fail "the fade-in did not finish"
 e2e_wait_position "$wid" 0 0 || e2e_fail "the clock is at $E2E_X,$E2E_Y, not 0,0"
 shot=$E2E_TMP/three.png
 e2e_screenshot "$shot"

@@ -22,10 +22,13 @@
 #   e2e_find_windows / e2e_wait_window SECS [--pid P] [--name RE] [--class RE]
 #   e2e_geometry WID             E2E_X, E2E_Y, E2E_W, E2E_H
 #   e2e_wait_position WID X Y [SECS]
+#   e2e_wait_active WID [SECS]   until keys typed reach the window
 #   e2e_prop WID PROP, e2e_net_wm_state WID
 #   e2e_close_window WID         a window manager's close request (WM_DELETE_WINDOW)
 #   e2e_screenshot FILE, e2e_pixel FILE X Y, e2e_is_whiteish "R G B" [MIN],
 #   e2e_brightness_near FILE X Y [R], e2e_opacity WID
+#   e2e_wait_opacity WID LEVEL [SECS]   e.g. the end of the fade-in
+#   e2e_wait_repaint WID [SECS]  until the window's picture changes (the clock's next tick)
 #   e2e_settings_file, e2e_write_settings < TEXT, e2e_ini_get SECTION KEY
 #   e2e_wait_until SECS CMD..., e2e_wait_exit PID SECS, e2e_fail MESSAGE, e2e_log MESSAGE
 #   e2e_uptime_settable          whether the program's uptime can be set (E2E_UPTIME)
@@ -791,6 +794,12 @@ e2e_wait_position()
     done
 }
 
+# e2e_wait_active WID [SECONDS]: waits until the window manager has made the window the active
+# one (default 10 s), so that keys typed from now on reach it. A window that has just appeared
+# may not have the focus yet.
+e2e_wait_active() { e2e_wait_until "${2:-10}" _e2e_is_active "$1"; }
+_e2e_is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+
 # e2e_prop WID PROPERTY: xprop's line for one property of a window.
 e2e_prop() { xprop -id "$1" "$2"; }
 
@@ -826,6 +835,28 @@ e2e_opacity()
     else
         echo 255
     fi
+}
+
+# e2e_wait_opacity WID LEVEL [SECONDS]: waits until the window's alpha level is LEVEL (default
+# 10 s): 254 is the end of the fade-in to the default alpha.
+e2e_wait_opacity() { e2e_wait_until "${3:-10}" _e2e_opacity_is "$1" "$2"; }
+_e2e_opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
+
+# e2e_wait_repaint WID [SECONDS]: waits until the window's picture differs from the one it shows
+# when called (default 5 s); for the clock, that is its next tick. The compositor keeps each
+# window's picture apart, so what covers the window does not count.
+e2e_wait_repaint()
+{
+    local before=$E2E_TMP/repaint-before.png
+    import -silent -window "$1" "$before" || return 1
+    e2e_wait_until "${2:-5}" _e2e_picture_differs "$1" "$before"
+}
+_e2e_picture_differs()
+{
+    local after=$E2E_TMP/repaint-after.png changed
+    import -silent -window "$1" "$after" || return 1
+    changed=$(compare -metric AE "$2" "$after" null: 2>&1 || true)
+    [[ ${changed%% *} != 0 ]]
 }
 
 # e2e_is_whiteish "R G B" [MIN]: true when every channel is at least MIN (default 200).

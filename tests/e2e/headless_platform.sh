@@ -10,6 +10,8 @@ e2e_start_desktop
 export QT_QPA_PLATFORM=$platform
 
 e2e_start_app
+# Nothing here shows that the program has started, and the test is that it keeps running: the
+# sleep is the time in which it would end.
 sleep 3
 kill -0 "$E2E_APP_PID" 2>/dev/null || e2e_fail "the program ended on the $platform platform"
 kill -TERM "$E2E_APP_PID"

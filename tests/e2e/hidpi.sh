@@ -8,12 +8,10 @@ source "$(dirname "$0")/harness.sh"
 e2e_start_desktop
 export QT_SCALE_FACTOR=2
 
-_opacity_is() { [[ $(e2e_opacity "$1") == "$2" ]]; }
-
 # 10:08:34: no hand lies along an axis.
 e2e_start_app '2026-12-13 10:08:34'
 wid=$(e2e_wait_clock)
-e2e_wait_until 10 _opacity_is "$wid" 254 || e2e_fail "the fade-in did not finish"
+e2e_wait_opacity "$wid" 254 || e2e_fail "the fade-in did not finish"
 e2e_wait_position "$wid" 0 0 || e2e_fail "the clock is at $E2E_X,$E2E_Y, not 0,0"
 [[ ${E2E_W}x$E2E_H == 192x192 ]] || e2e_fail "the clock is ${E2E_W}x$E2E_H, expected 192x192"
 
@@ -47,8 +45,10 @@ xdotool mousemove $((E2E_X + 96)) $((E2E_Y + 140)) click --repeat 2 --delay 120 
 list=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^闹钟$') || e2e_fail "no alarm list window"
 e2e_geometry "$list"
 [[ ${E2E_W}x$E2E_H == 842x538 ]] || e2e_fail "the alarm list is ${E2E_W}x$E2E_H, not 842x538"
-sleep 0.5
-e2e_screenshot "$shot"
-caption=$(mixed_pixels 60 40 $((12 + 50)) $((56 + 6)))
-((caption > 0)) || e2e_fail "the button caption looks enlarged from its 1:1 drawing"
+# Until the list is painted, the caption's place shows what was there before.
+caption_drawn()
+{
+    e2e_screenshot "$shot" && caption=$(mixed_pixels 60 40 $((12 + 50)) $((56 + 6))) && ((caption > 0))
+}
+e2e_wait_until 5 caption_drawn || e2e_fail "the button caption looks enlarged from its 1:1 drawing"
 echo "ratio 2: clock $clock_size, hand $hand, tick $tick, caption $caption pixels at full resolution"

@@ -23,24 +23,11 @@ printf '[Settings]\nBkPic=%s\n' "$E2E_TMP/picture.bmp" | e2e_write_settings
 # At noon, so that no health alert comes in between.
 e2e_start_app '2026-12-14 12:00:00'
 clock=$(e2e_wait_clock)
-opacity_is() { [[ $(e2e_opacity "$clock") == 254 ]]; }
-e2e_wait_until 30 opacity_is || e2e_fail "the fade-in did not finish"
+e2e_wait_opacity "$clock" 254 30 || e2e_fail "the fade-in did not finish"
 e2e_wait_position "$clock" 0 0 || e2e_fail "clock at $E2E_X,$E2E_Y"
 
-# ticking: the face changes within two seconds (the second hand moves).
-face() { e2e_screenshot "$E2E_TMP/screen.png" && convert "$E2E_TMP/screen.png" -crop 96x96+0+0 +repage "$1"; }
-ticking()
-{
-    face "$E2E_TMP/tick-a.png"
-    local i changed
-    for i in 1 2 3 4; do
-        sleep 0.5
-        face "$E2E_TMP/tick-b.png"
-        changed=$(compare -metric AE "$E2E_TMP/tick-a.png" "$E2E_TMP/tick-b.png" /dev/null 2>&1 || true)
-        ((${changed%% *} > 0)) && return 0
-    done
-    return 1
-}
+# ticking: the face changes within a few seconds (the second hand moves).
+ticking() { e2e_wait_repaint "$clock" 3; }
 ticking || e2e_fail "the clock does not tick after the start"
 
 # 帮助 from the clock's menu: the message about help.txt comes first.

@@ -51,6 +51,7 @@ else
     open_menu
     menu_click "$menu" 我们的网站
     menu_click "$menu" 建站解答
+    # Nothing is to happen: the sleep is the time in which the menu would close or a page open.
     sleep 2
     [[ -n $(menu_windows) ]] || e2e_fail "a click on a disabled item closed the menu"
     ! grep -q xdg-open "$log" || e2e_fail "a page opened without an address: $(cat "$log")"

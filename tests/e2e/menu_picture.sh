@@ -10,8 +10,7 @@ e2e_start_desktop
 e2e_start_app
 clock=$(e2e_wait_clock)
 tray_wait_docked 20 >/dev/null || e2e_fail "the icon did not dock"
-opacity_is() { [[ $(e2e_opacity "$clock") == 254 ]]; }
-e2e_wait_until 10 opacity_is || e2e_fail "the fade-in did not finish"
+e2e_wait_opacity "$clock" 254 || e2e_fail "the fade-in did not finish"
 e2e_wait_position "$clock" 0 0 || e2e_fail "clock at $E2E_X,$E2E_Y"
 face() { e2e_screenshot "$E2E_TMP/screen.png" && convert "$E2E_TMP/screen.png" -crop 96x96+0+0 +repage "$1"; }
 face "$E2E_TMP/before.png"
@@ -21,8 +20,8 @@ face "$E2E_TMP/before.png"
 xdotool mousemove 48 48 click 3
 menu_wait 10 >/dev/null || e2e_fail "no menu"
 xdotool key Down Down Down Down Down Right
-sleep 0.5
-[[ $(menu_windows | wc -l) == 2 ]] || e2e_fail "the picture submenu did not open"
+two_menus() { [[ $(menu_windows | wc -l) == 2 ]]; }
+e2e_wait_until 5 two_menus || e2e_fail "the picture submenu did not open"
 [[ ${E2E_ARTIFACTS:-} ]] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/pictures.png"
 xdotool key Down Down Return
 
@@ -36,7 +35,7 @@ bluish_face()
 {
     local r g b
     face "$E2E_TMP/after.png"
-    opacity_is || return 1
+    [[ $(e2e_opacity "$clock") == 254 ]] || return 1
     read -r r g b < <(convert "$E2E_TMP/after.png" -resize 1x1 -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info:)
     ((b > r + 40))
 }

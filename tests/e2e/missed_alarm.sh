@@ -33,7 +33,12 @@ close_alert()
     xdotool mousemove $((E2E_X + 82 + 35)) $((E2E_Y + 112 + 11)) click 1
     e2e_wait_until 5 no_alert || e2e_fail "the OK button did not close the alert"
 }
-# Waits for the alert and checks that there is one window only, also a moment later.
+# Waits until the program has ticked on the time the test has just set: of two repaints of the
+# face, the second comes from a tick that began after the first was on the screen, so after the
+# clock was set. Each tick checks the alarms before it moves the hands.
+ticked_on() { e2e_wait_repaint "$clock" && e2e_wait_repaint "$clock"; }
+# Waits for the alert and checks that there is one window only, also a moment later (the sleep
+# is the time in which a second one would show).
 one_alert()
 {
     local alert
@@ -44,8 +49,8 @@ one_alert()
 }
 
 e2e_start_app_with_clock_file '2026-12-14 07:03:00'
-e2e_wait_clock >/dev/null
-sleep 2
+clock=$(e2e_wait_clock)
+ticked_on || e2e_fail "the clock does not tick"
 no_alert || e2e_fail "an alert showed at 07:03"
 
 e2e_set_clock '2026-12-14 07:07:00'
@@ -55,7 +60,7 @@ close_alert "$alert"
 
 # The next day the machine sleeps from 07:03 to 07:30.
 e2e_set_clock '2026-12-15 07:03:00'
-sleep 2
+ticked_on || e2e_fail "the clock does not tick"
 no_alert || e2e_fail "an alert showed at 07:03 the next day"
 e2e_set_clock '2026-12-15 07:30:00'
 alert=$(one_alert "07:03 to 07:30")
@@ -67,8 +72,9 @@ close_alert "$alert"
 
 # Set back to 07:03, then run on past 07:05: the alarm was answered that day.
 e2e_set_clock '2026-12-15 07:03:00'
-sleep 2
+ticked_on || e2e_fail "the clock does not tick"
 e2e_set_clock '2026-12-15 07:04:57'
+# The sleep is the test: the clock runs on to 07:05:05, and nothing is to show.
 sleep 8
 no_alert || e2e_fail "the answered alarm came back after the clock was set back"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"

@@ -28,7 +28,8 @@ INI
 e2e_start_app '2026-12-14 10:00:00'
 clock=$(e2e_wait_clock)
 if [[ $mode == late ]]; then
-    sleep 2
+    # The program sets up its icon before the clock fades in.
+    e2e_wait_opacity "$clock" 254 || e2e_fail "the fade-in did not finish"
     panel_start "$kind"
 fi
 
@@ -72,6 +73,7 @@ left_click_does_nothing()
     windows=$(program_windows)
     icon_point
     xdotool mousemove "$ICON_X" "$ICON_Y" click 1
+    # Nothing is to happen: the sleeps here are the time in which a menu would open.
     sleep 1.5
     [[ -z $(menu_windows) && -z $(panel_menu_windows) ]] || e2e_fail "a left click opened a menu"
     [[ $(program_windows) == "$windows" ]] ||
@@ -84,7 +86,7 @@ own_menu_choose()
 {
     icon_point
     xdotool mousemove "$ICON_X" "$ICON_Y" mousedown 3
-    sleep 1
+    sleep 1 # the time in which a menu would open
     [[ -z $(menu_windows) ]] || e2e_fail "the menu opened on the press"
     xdotool mouseup 3
     local menu
@@ -207,14 +209,14 @@ xfce/first)
 xfce/restart)
     statusnotifier_round
     panel_stop
-    sleep 2
+    sleep 2 # the time in which the program would end with the panel
     kill -0 "$E2E_APP_PID" || e2e_fail "the program ended with the panel"
     panel_start xfce
     e2e_wait_until 15 sni_item || e2e_fail "the item did not come back to the new panel"
     area_menu_choose 置顶 Down Down
     e2e_wait_until 20 layer_is above || e2e_fail "not above after 置顶: $(e2e_net_wm_state "$clock")"
     panel_stop
-    sleep 2
+    sleep 2 # the time in which the program would end with the panel
     kill -0 "$E2E_APP_PID" || e2e_fail "the program ended with the panel"
     # Without a notification area the clock's own right button still opens the menu.
     e2e_geometry "$clock"

@@ -23,15 +23,17 @@ clock=$(e2e_wait_clock)
 message="无法保存设置到 $store：没有写入权限"
 
 _boxes() { e2e_find_windows --pid "$E2E_APP_PID" --name '^提示$'; }
-# Presses Return in the box until it is gone.
+_gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
+# Presses Return in the box until it is gone; a press that comes while the box is being
+# activated can be lost.
 answer()
 {
     local i
     for ((i = 0; i < 10; i++)); do
-        xwininfo -id "$1" >/dev/null 2>&1 || return 0
+        _gone "$1" && return 0
         xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
         xdotool key --clearmodifiers Return
-        sleep 1
+        e2e_wait_until 2 _gone "$1" && return 0
     done
     return 1
 }
@@ -47,6 +49,7 @@ wait_editor_closed 10 || e2e_fail "the editor did not close"
 
 add_alarm '9:40' 'two'
 wait_editor_closed 10 || e2e_fail "the editor did not close after the second alarm"
+# Nothing is to happen: the sleep is the time in which a second box would show.
 sleep 2
 [[ -z $(_boxes) ]] || e2e_fail "the second failing save was told again"
 

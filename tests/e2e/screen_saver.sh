@@ -20,7 +20,8 @@ clock=$(e2e_wait_clock)
 # The clock's own pixels: the compositor keeps each window's picture apart, saver or not.
 shots=0
 face() { shots=$((shots + 1)); import -silent -window "$clock" "$E2E_TMP/face$shots.png"; }
-# Whether the face changes within SECONDS: two pictures that far apart differ.
+# Whether the face changes within SECONDS: two pictures that far apart differ. While the saver is
+# on, nothing is to change: the sleep is the time in which the face would.
 face_changes_within()
 {
     face
@@ -29,7 +30,7 @@ face_changes_within()
     [[ $(compare -metric AE "$E2E_TMP/face$((shots - 1)).png" "$E2E_TMP/face$shots.png" null: 2>&1) != 0 ]]
 }
 
-face_changes_within 1.2 || e2e_fail "the clock does not tick before the screen saver"
+e2e_wait_repaint "$clock" 3 || e2e_fail "the clock does not tick before the screen saver"
 
 xset s activate
 e2e_wait_until 5 saver_is on || e2e_fail "the screen saver did not come on"
@@ -52,7 +53,7 @@ saver_is on || e2e_fail "the alert ended the screen saver"
 
 xset s reset
 e2e_wait_until 5 saver_is off || e2e_fail "the screen saver did not end"
-face_changes_within 1.2 || e2e_fail "the clock does not tick again after the screen saver"
+e2e_wait_repaint "$clock" 3 || e2e_fail "the clock does not tick again after the screen saver"
 [[ -n $(e2e_find_windows --pid "$E2E_APP_PID" --name '^提示$') ]] ||
     e2e_fail "the alert went with the screen saver"
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"

@@ -9,7 +9,7 @@ printf '[Settings]\nfrmleft=1500\nfrmtop=3000\n' | e2e_write_settings
 e2e_start_app
 wid=$(e2e_wait_clock)
 e2e_wait_position "$wid" 100 200 || e2e_fail "the first copy is at $E2E_X,$E2E_Y, not 100,200"
-sleep 1
+e2e_wait_opacity "$wid" 254 || e2e_fail "the first copy's fade-in did not finish"
 e2e_geometry "$wid"
 before="$E2E_X,$E2E_Y ${E2E_W}x$E2E_H"
 settings_before=$(cat "$(e2e_settings_file)")
@@ -19,7 +19,8 @@ e2e_start_second_app
 second=$E2E_SECOND_PID
 box=$(e2e_wait_window 20 --pid "$second" --name '^提示$') ||
     e2e_fail "the second copy shows no window titled 提示"
-# The box carries the message; its text is drawn, so check the copy is still waiting on it.
+# The box carries the message; its text is drawn, so check the copy is still waiting on it,
+# also a moment later: the sleep gives it the time to end, which it must not use.
 sleep 0.5
 kill -0 "$second" 2>/dev/null || e2e_fail "the second copy ended before its message was answered"
 [[ -z $(e2e_find_windows --pid "$second" --name '^Tolvane$') ]] ||

@@ -56,8 +56,7 @@ if [[ $mode == settings ]]; then
         e2e_fail "OK did not close the dialog"
     below() { [[ $(e2e_net_wm_state "$clock") == *_NET_WM_STATE_BELOW* ]]; }
     e2e_wait_until 10 below || e2e_fail "the clock is not beneath: $(e2e_net_wm_state "$clock")"
-    faded_in() { [[ $(e2e_opacity "$clock") == 128 ]]; }
-    e2e_wait_until 10 faded_in || e2e_fail "the clock's alpha is $(e2e_opacity "$clock"), not 128"
+    e2e_wait_opacity "$clock" 128 || e2e_fail "the clock's alpha is $(e2e_opacity "$clock"), not 128"
     [[ $(e2e_ini_get Settings ontop) == False ]] || e2e_fail "ontop stored as $(e2e_ini_get Settings ontop)"
     [[ $(e2e_ini_get Settings HowTM) == 128 ]] || e2e_fail "HowTM stored as $(e2e_ini_get Settings HowTM)"
 

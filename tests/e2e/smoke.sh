@@ -172,6 +172,7 @@ else
     tr '\0' '\n' <"/proc/$E2E_APP_PID/environ" | grep -qx "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ||
         e2e_fail "the program was given another bus address"
     [[ $(bus_call ListActivatableNames) != *org.a11y.Bus* ]] || e2e_fail "the bus can start the accessibility bus"
+    # Nothing more is to start: the sleep is the time in which a helper would appear.
     sleep 1
     e2e_test_processes || e2e_fail "no processes of the test found"
     for pid in "${E2E_PIDS[@]}"; do

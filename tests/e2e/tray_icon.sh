@@ -12,9 +12,10 @@ mode=${1:?usage: tray_icon.sh first|late}
 e2e_start_desktop
 [[ $mode == late ]] && tray_stop_area
 e2e_start_app
-e2e_wait_clock >/dev/null
+clock=$(e2e_wait_clock)
 if [[ $mode == late ]]; then
-    sleep 2
+    # The program sets up its icon before the clock fades in.
+    e2e_wait_opacity "$clock" 254 || e2e_fail "the fade-in did not finish"
     [[ -z $(_tray_docked_icon) ]] || e2e_fail "an icon docked without a notification area"
     tray_start_area
 fi
@@ -39,6 +40,7 @@ e2e_wait_until 10 tip_shown || e2e_fail "no tip over the icon"
 # A left click and moves open nothing.
 xdotool click 1
 xdotool mousemove $((ix - 3)) "$iy" mousemove "$ix" "$iy"
+# Nothing is to happen: the sleeps here are the time in which a menu would open.
 sleep 1.5
 [[ -z $(menu_windows) ]] || e2e_fail "a left click opened a menu"
 

@@ -21,6 +21,8 @@ settled()
     fi
 }
 
+at_gate() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == wait_for_partner ]]; }
+
 for round in 1 2 3; do
     # Both copies wait at a gate (a FIFO) and start together once it opens.
     gate=$E2E_TMP/gate$round
@@ -34,7 +36,9 @@ for round in 1 2 3; do
         ) >>"$E2E_TMP/copy$copy.log" 2>&1 &
         pids+=($!)
     done
-    sleep 0.5
+    # A copy is at the gate while the kernel holds it in the FIFO's open, waiting for a writer.
+    e2e_wait_until 10 eval 'at_gate "${pids[0]}" && at_gate "${pids[1]}"' ||
+        e2e_fail "round $round: the copies did not reach the gate"
     exec 3>"$gate"
     exec 3>&-
     E2E_APP_PID=${pids[0]} E2E_SECOND_PID=${pids[1]}
@@ -45,7 +49,7 @@ for round in 1 2 3; do
         ((SECONDS < deadline)) || e2e_fail "round $round: no clock from one copy and message from the other"
         sleep 0.2
     done
-    sleep 1
+    sleep 1 # the time in which the second copy would end unanswered
     kill -0 "$loser" 2>/dev/null || e2e_fail "round $round: the second copy ended before its message was answered"
     [[ -z $(clocks_of "$loser") ]] || e2e_fail "round $round: both copies show a clock"
     [[ $(clocks_of "$winner" | wc -l) == 1 ]] || e2e_fail "round $round: more than one clock"

@@ -70,6 +70,8 @@ wm-starting)
     # The program creates its clock window and asks for the map while openbox stands still.
     has_clock() { [[ -n $(xdotool search --pid "$E2E_APP_PID" --name '^Tolvane$' 2>/dev/null) ]]; }
     e2e_wait_until 10 has_clock || e2e_fail "the program made no clock window"
+    # Its map request waits unseen in the server while openbox stands still: nothing tells when
+    # it has been sent, so the program is given a second for it.
     sleep 1
     kill -CONT "$E2E_WM_PID"
     e2e_wait_until 15 _e2e_wm_ready || e2e_fail "openbox did not finish starting"

@@ -9,3 +9,13 @@ FakeTimeSource::~FakeTimeSource()
 {
     TimeSource::setCurrent(nullptr);
 }
+
+FakeSteadyClock::FakeSteadyClock()
+{
+    SteadyClock::setCurrent(this);
+}
+
+FakeSteadyClock::~FakeSteadyClock()
+{
+    SteadyClock::setCurrent(nullptr);
+}

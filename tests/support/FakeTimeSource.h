@@ -2,6 +2,8 @@
 
 #include "core/TimeSource.h"
 
+#include <atomic>
+
 // A time source that tests set and advance by hand. It installs itself as the current source
 // for its lifetime.
 class FakeTimeSource : public TimeSource
@@ -25,4 +27,19 @@ public:
 private:
     QDateTime m_now;
     qint64 m_uptimeMs = 0;
+};
+
+// A steady clock that tests advance by hand. It installs itself as the current clock for its
+// lifetime. Atomic: the audio thread reads it when a sound ends.
+class FakeSteadyClock : public SteadyClock
+{
+public:
+    FakeSteadyClock();
+    ~FakeSteadyClock() override;
+
+    qint64 nowMs() const override { return m_nowMs.load(); }
+    void advanceMs(qint64 ms) { m_nowMs += ms; }
+
+private:
+    std::atomic<qint64> m_nowMs{1'000'000};
 };

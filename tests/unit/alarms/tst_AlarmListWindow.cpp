@@ -1,5 +1,5 @@
+#include "ContextFixture.h"
 #include "FakeTimeSource.h"
-#include "TempHome.h"
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmListView.h"
 #include "alarms/AlarmListWindow.h"
@@ -63,20 +63,16 @@ private:
     void clickRow(AlarmListWindow *window, int row);
     QByteArray fileBytes() const;
 
-    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<FakeTimeSource> m_time;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
     QPointer<AlarmListWindow> m_window;
 };
 
 void TestAlarmListWindow::init()
 {
-    m_home = std::make_unique<TempHome>();
+    m_ctx = std::make_unique<ContextFixture>();
     m_time = std::make_unique<FakeTimeSource>(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    LoadSettings(*m_app);
+    m_ctx->load();
     MessageBox::setTestHook([](const QString &text, const QString &) {
         QFAIL(qPrintable(QStringLiteral("unexpected message: ") + text));
     });
@@ -86,10 +82,8 @@ void TestAlarmListWindow::cleanup()
 {
     MessageBox::setTestHook(nullptr);
     delete m_window;
-    m_app.reset();
-    m_store.reset();
     m_time.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 void TestAlarmListWindow::storeValues(const QStringList &values)
@@ -97,14 +91,14 @@ void TestAlarmListWindow::storeValues(const QStringList &values)
     SettingsStore::Entries entries;
     for (qsizetype i = 0; i < values.size(); ++i)
         entries.append({QString::number(i + 1), values.at(i)});
-    QVERIFY(m_store->replaceSection(QStringLiteral("Alarms"), entries));
+    QVERIFY(m_ctx->store().replaceSection(QStringLiteral("Alarms"), entries));
 }
 
 AlarmListWindow *TestAlarmListWindow::openWindow(const QStringList &values)
 {
     if (!values.isEmpty())
         storeValues(values);
-    m_window = new AlarmListWindow(*m_app);
+    m_window = new AlarmListWindow(m_ctx->app());
     m_window->showList();
     return m_window;
 }
@@ -112,7 +106,7 @@ AlarmListWindow *TestAlarmListWindow::openWindow(const QStringList &values)
 // What the file on disk holds, read by a store of its own.
 QStringList TestAlarmListWindow::storedValues() const
 {
-    SettingsStore disk(m_home->settingsFile());
+    SettingsStore disk(m_ctx->settingsFile());
     QStringList values;
     for (int n = 1; disk.contains(QStringLiteral("Alarms"), QString::number(n)); ++n)
         values.append(disk.read(QStringLiteral("Alarms"), QString::number(n)));
@@ -143,7 +137,7 @@ void TestAlarmListWindow::clickRow(AlarmListWindow *window, int row)
 
 QByteArray TestAlarmListWindow::fileBytes() const
 {
-    QFile f(m_home->settingsFile());
+    QFile f(m_ctx->settingsFile());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -217,10 +211,11 @@ void TestAlarmListWindow::layout()
 void TestAlarmListWindow::loadShowsTheStoredAlarms()
 {
     // A hand-edited section: a value without "!", then a blank value that ends the table.
-    m_store->write(QStringLiteral("Alarms"), {{QStringLiteral("1"), QStringLiteral("07:30!起床")},
-                                              {QStringLiteral("2"), QStringLiteral("no bang")},
-                                              {QStringLiteral("3"), QStringLiteral("   ")},
-                                              {QStringLiteral("4"), QStringLiteral("09:00!晚")}});
+    m_ctx->store().write(QStringLiteral("Alarms"),
+                         {{QStringLiteral("1"), QStringLiteral("07:30!起床")},
+                          {QStringLiteral("2"), QStringLiteral("no bang")},
+                          {QStringLiteral("3"), QStringLiteral("   ")},
+                          {QStringLiteral("4"), QStringLiteral("09:00!晚")}});
     AlarmListWindow *window = openWindow();
     QCOMPARE(rows(window), (QStringList{"07:30|起床", "|no bang"}));
     QCOMPARE(window->list()->rowIconKey(1), QStringLiteral("wwwwwww"));
@@ -228,12 +223,12 @@ void TestAlarmListWindow::loadShowsTheStoredAlarms()
 
     // No section at all: an empty list; deleting then removes nothing and stores no section.
     delete window;
-    QVERIFY(m_store->removeSection(QStringLiteral("Alarms")));
+    QVERIFY(m_ctx->store().removeSection(QStringLiteral("Alarms")));
     window = openWindow();
     QCOMPARE(window->list()->count(), 0);
     clickButton(window, "bDel");
     QVERIFY(!fileBytes().contains("[Alarms]"));
-    QCOMPARE(m_app->alarms.AlarmTable, QString());
+    QCOMPARE(m_ctx->app().alarms.AlarmTable, QString());
 }
 
 void TestAlarmListWindow::deleteIndexRules_data()
@@ -281,9 +276,9 @@ void TestAlarmListWindow::saveRenumbersAfterDeletingRow2Of4()
     window->list()->removeRow(2);
     window->SaveAlmItem();
     QCOMPARE(storedValues(), (QStringList{"06:00!a", "08:00!c", "09:00!d"}));
-    QVERIFY(!SettingsStore(m_home->settingsFile())
+    QVERIFY(!SettingsStore(m_ctx->settingsFile())
                  .contains(QStringLiteral("Alarms"), QStringLiteral("4")));
-    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("06:00!a\r\n08:00!c\r\n09:00!d\r\n"));
+    QCOMPARE(m_ctx->app().alarms.AlarmTable, QStringLiteral("06:00!a\r\n08:00!c\r\n09:00!d\r\n"));
 }
 
 void TestAlarmListWindow::messagesSurviveSaveAndLoad()
@@ -297,13 +292,12 @@ void TestAlarmListWindow::messagesSurviveSaveAndLoad()
         window->list()->setRowSubItem(row, message);
     }
     window->SaveAlmItem();
-    QCOMPARE(m_app->alarms.AlarmTable,
+    QCOMPARE(m_ctx->app().alarms.AlarmTable,
              QStringLiteral("01:00!起床!快!\r\n02:00!在此添加提示信息。\r\n\r\n03:00!\r\n"));
 
     // A fresh store reads the file back; a fresh window shows the same rows.
     delete window;
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
+    m_ctx->restart();
     window = openWindow();
     QCOMPARE(rows(window), (QStringList{QStringLiteral("01:00|起床!快!"),
                                         QStringLiteral("02:00|在此添加提示信息。\r\n"),
@@ -313,18 +307,18 @@ void TestAlarmListWindow::messagesSurviveSaveAndLoad()
 void TestAlarmListWindow::refreshReloadsWithoutTouchingTheTable()
 {
     AlarmListWindow *window = openWindow({"07:00!a"});
-    m_app->alarms.AlarmTable = QStringLiteral("sentinel");
+    m_ctx->app().alarms.AlarmTable = QStringLiteral("sentinel");
     window->list()->setRowSubItem(1, QStringLiteral("changed on screen only"));
     window->list()->addRow();
     clickButton(window, "isButton3");
     QCOMPARE(rows(window), QStringList{"07:00|a"});
-    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("sentinel"));
+    QCOMPARE(m_ctx->app().alarms.AlarmTable, QStringLiteral("sentinel"));
 }
 
 void TestAlarmListWindow::addThroughTheEditor()
 {
     AlarmListWindow *window = openWindow({"06:00!早"});
-    m_app->alarms.AlarmTable = buildAlarmTable({"06:00!早"});
+    m_ctx->app().alarms.AlarmTable = buildAlarmTable({"06:00!早"});
     clickButton(window, "bAdd");
     auto *editor = window->findChild<AlarmEditor *>();
     QVERIFY(editor && editor->isVisible());
@@ -337,7 +331,7 @@ void TestAlarmListWindow::addThroughTheEditor()
     QCOMPARE(rows(window), (QStringList{"06:00|早", "07:05|起床"}));
     QCOMPARE(window->list()->rowIconKey(2), QStringLiteral("wwwwwww"));
     QCOMPARE(storedValues(), (QStringList{"06:00!早", "07:05!起床"}));
-    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("06:00!早\r\n07:05!起床\r\n"));
+    QCOMPARE(m_ctx->app().alarms.AlarmTable, QStringLiteral("06:00!早\r\n07:05!起床\r\n"));
     QTRY_VERIFY(!window->findChild<AlarmEditor *>());
 }
 
@@ -426,12 +420,12 @@ void TestAlarmListWindow::closingStoresTheSoundSwitch_data()
 void TestAlarmListWindow::closingStoresTheSoundSwitch()
 {
     QFETCH(bool, byClosePicture);
-    QVERIFY(m_app->settings.PlaySound);
+    QVERIFY(m_ctx->app().settings.PlaySound);
     AlarmListWindow *window = openWindow({"07:00!a"});
     QCOMPARE(window->soundBox()->Value(), 1);
     QTest::mouseClick(window->soundBox(), Qt::LeftButton, {}, QPoint(6, 8));
     QCOMPARE(window->soundBox()->Value(), 0);
-    QCOMPARE(m_app->settings.PlaySound, true); // read only when the window closes
+    QCOMPARE(m_ctx->app().settings.PlaySound, true); // read only when the window closes
     window->list()->setRowSubItem(1, QStringLiteral("b"));
     if (byClosePicture) {
         auto *close = window->frame()->findChild<QLabel *>(QStringLiteral("isButton1"));
@@ -440,8 +434,8 @@ void TestAlarmListWindow::closingStoresTheSoundSwitch()
         window->close();
     }
     QTRY_VERIFY(!m_window);
-    QCOMPARE(m_app->settings.PlaySound, false);
-    QCOMPARE(SettingsStore(m_home->settingsFile())
+    QCOMPARE(m_ctx->app().settings.PlaySound, false);
+    QCOMPARE(SettingsStore(m_ctx->settingsFile())
                  .read(QStringLiteral("Settings"), QStringLiteral("PlaySound")),
              QStringLiteral("False"));
     // The close picture stores the rows as well.
@@ -466,7 +460,7 @@ void TestAlarmListWindow::failedSaveKeepsFileAndRows()
 
     QCOMPARE(fileBytes(), before);
     QCOMPARE(rows(window), (QStringList{"07:00|b", "08:00|c"}));
-    QCOMPARE(m_app->alarms.AlarmTable, QStringLiteral("07:00!b\r\n08:00!c\r\n"));
+    QCOMPARE(m_ctx->app().alarms.AlarmTable, QStringLiteral("07:00!b\r\n08:00!c\r\n"));
 }
 
 void TestAlarmListWindow::largeStoreOpensWhole()
@@ -510,7 +504,7 @@ void TestAlarmListWindow::readableByScreenReaders()
 void TestAlarmListWindow::clockDoubleClickOpensAndRestores()
 {
     storeValues({"07:05!起床"});
-    Application app(*m_app);
+    Application app(m_ctx->app());
     app.load();
     QVERIFY(!app.alarmList());
     QTest::mouseDClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));

@@ -1,5 +1,5 @@
+#include "ContextFixture.h"
 #include "FakeTimeSource.h"
-#include "TempHome.h"
 #include "WavFixture.h"
 #include "alarms/AlertWindow.h"
 #include "alarms/HealthWindow.h"
@@ -44,31 +44,25 @@ private slots:
 private:
     void click(QWidget *w);
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<ClockWindow> m_clock;
     QString m_wav;
 };
 
 void TestAlertWindow::init()
 {
-    m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    LoadSettings(*m_app);
-    m_wav = m_home->path() + QLatin1String("/sounds/short.wav");
+    m_ctx = std::make_unique<ContextFixture>();
+    m_ctx->load();
+    m_wav = m_ctx->path() + QLatin1String("/sounds/short.wav");
     QVERIFY(writeFile(m_wav, wavBytes(300)));
-    m_app->settings.SoundFile = m_wav;
-    m_clock = std::make_unique<ClockWindow>(*m_app);
+    m_ctx->app().settings.SoundFile = m_wav;
+    m_clock = std::make_unique<ClockWindow>(m_ctx->app());
 }
 
 void TestAlertWindow::cleanup()
 {
     m_clock.reset();
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 // The columns from the leftmost to the rightmost dark pixel of a picture of text.
@@ -91,7 +85,7 @@ void TestAlertWindow::click(QWidget *w)
 
 void TestAlertWindow::layout()
 {
-    AlertWindow alert(*m_app, *m_clock);
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     QCOMPARE(alert.size(), QSize(238, 139));
     QCOMPARE(alert.windowTitle(), QStringLiteral("提示"));
@@ -113,7 +107,7 @@ void TestAlertWindow::eachOpeningIsCentred()
 {
     // The alarm's one window comes back to the middle of the screen at every opening, wherever
     // its header was dragged before, with the frame covering it.
-    AlertWindow alert(*m_app, *m_clock);
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     const QPoint centred = alert.pos();
     QCOMPARE(alert.geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
@@ -126,18 +120,18 @@ void TestAlertWindow::eachOpeningIsCentred()
 
 void TestAlertWindow::soundLoopsUntilClosed()
 {
-    AlertWindow alert(*m_app, *m_clock);
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     alert.Play();
     QVERIFY(alert.loopTimer()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() > 0, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ctx->app().sound.position() > 0, 2000);
     // The 300 ms sound ends, its position stands still, and the loop starts it again.
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() >= 250, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() < 200, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ctx->app().sound.position() >= 250, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_ctx->app().sound.position() < 200, 3000);
     alert.Play(); // a second call in the same opening changes nothing
     alert.close();
     QVERIFY(!alert.loopTimer()->isActive());
-    QVERIFY(!m_app->sound.isPlaying());
+    QVERIFY(!m_ctx->app().sound.isPlaying());
 }
 
 void TestAlertWindow::silentAlerts_data()
@@ -153,14 +147,14 @@ void TestAlertWindow::silentAlerts()
 {
     QFETCH(bool, playSound);
     QFETCH(QString, soundFile);
-    m_app->settings.PlaySound = playSound;
+    m_ctx->app().settings.PlaySound = playSound;
     if (soundFile == QLatin1String("corrupt")) {
-        soundFile = m_home->path() + QLatin1String("/corrupt.wav");
+        soundFile = m_ctx->path() + QLatin1String("/corrupt.wav");
         QVERIFY(writeFile(soundFile, QByteArray(2048, '\x33')));
     }
     if (!soundFile.isEmpty())
-        m_app->settings.SoundFile = soundFile;
-    AlertWindow alert(*m_app, *m_clock);
+        m_ctx->app().settings.SoundFile = soundFile;
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     alert.Play();
     QVERIFY(alert.Played);
@@ -171,12 +165,12 @@ void TestAlertWindow::silentAlerts()
         alert.Timer1_Timer();
         alert.Timer1_Timer();
     }
-    QVERIFY(!m_app->sound.isPlaying());
-    QCOMPARE(m_app->sound.position(), qint64(0));
+    QVERIFY(!m_ctx->app().sound.isPlaying());
+    QCOMPARE(m_ctx->app().sound.position(), qint64(0));
     QVERIFY(alert.isVisible());
     if (!playSound) {
         // Turning the sound on later in the same opening starts nothing.
-        m_app->settings.PlaySound = true;
+        m_ctx->app().settings.PlaySound = true;
         alert.Play();
         QVERIFY(!alert.loopTimer()->isActive());
     }
@@ -193,14 +187,14 @@ void TestAlertWindow::closingAcknowledges_data()
 void TestAlertWindow::closingAcknowledges()
 {
     QFETCH(QString, control);
-    AlertWindow alert(*m_app, *m_clock);
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     alert.Play();
     QVERIFY(QTest::qWaitForWindowExposed(&alert));
-    m_app->alarms.AlarmAcknowledged = false;
+    m_ctx->app().alarms.AlarmAcknowledged = false;
     click(alert.findChild<QWidget *>(control));
     QTRY_VERIFY(!alert.isVisible());
-    QVERIFY(m_app->alarms.AlarmAcknowledged);
+    QVERIFY(m_ctx->app().alarms.AlarmAcknowledged);
     QVERIFY(!alert.Played);
     QVERIFY(!alert.loopTimer()->isActive());
 }
@@ -209,7 +203,7 @@ void TestAlertWindow::closingAcknowledges()
 // and the tags take their own room on the screen.
 void TestAlertWindow::messageIsPlainText()
 {
-    AlertWindow alert(*m_app, *m_clock);
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     auto *text = alert.findChild<QWidget *>(QStringLiteral("Text1"));
     QVERIFY(text);
@@ -234,7 +228,7 @@ void TestAlertWindow::megabyteMessageShowsItsStart()
     QString message = QStringLiteral("abc");
     while (message.size() < (1 << 20))
         message += QStringLiteral("😀闹钟");
-    AlertWindow alert(*m_app, *m_clock);
+    AlertWindow alert(m_ctx->app(), *m_clock);
     alert.showAlert();
     alert.setMessage(message);
     QVERIFY(QTest::qWaitForWindowExposed(&alert));
@@ -248,8 +242,9 @@ void TestAlertWindow::megabyteMessageShowsItsStart()
 void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
 {
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
-    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
-    Application app(*m_app);
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
     app.load();
     app.clock().Timer1_Timer();
     QVERIFY(!app.alarmAlert());
@@ -262,7 +257,7 @@ void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
 
     // A click on the clock acknowledges but leaves the alert open and sounding.
     QTest::mouseClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
-    QVERIFY(m_app->alarms.AlarmAcknowledged);
+    QVERIFY(m_ctx->app().alarms.AlarmAcknowledged);
     QVERIFY(alert->isVisible());
     QVERIFY(alert->loopTimer()->isActive());
 
@@ -288,9 +283,10 @@ void TestAlertWindow::alarmMissedInSleep()
     QFETCH(QString, caption);
     QFETCH(bool, sounds);
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 3)));
-    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
-    m_store->write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
-    Application app(*m_app);
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    m_ctx->store().write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
+    Application app(m_ctx->app());
     app.load();
     time.setTime(woken); // the machine slept through 07:05
     app.clock().Timer1_Timer();
@@ -299,7 +295,7 @@ void TestAlertWindow::alarmMissedInSleep()
     QCOMPARE(alert->title()->Caption(), caption);
     QCOMPARE(alert->message(), QStringLiteral("起床"));
     QCOMPARE(alert->loopTimer()->isActive(), sounds);
-    QCOMPARE(m_app->sound.isPlaying(), sounds);
+    QCOMPARE(m_ctx->app().sound.isPlaying(), sounds);
 }
 
 void TestAlertWindow::announcedToScreenReaders_data()
@@ -322,8 +318,9 @@ void TestAlertWindow::announcedToScreenReaders()
     QFETCH(QString, caption);
     QFETCH(QString, message);
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 5)));
-    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
-    Application app(*m_app);
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
     app.load();
     AlertWindow *alert = nullptr;
     if (health) {

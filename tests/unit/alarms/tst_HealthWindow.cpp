@@ -1,6 +1,6 @@
 #include "CharacterFixture.h"
+#include "ContextFixture.h"
 #include "FakeTimeSource.h"
-#include "TempHome.h"
 #include "WavFixture.h"
 #include "alarms/AlertWindow.h"
 #include "alarms/HealthWindow.h"
@@ -39,25 +39,21 @@ private:
     void writeCharacter(const QByteArray &bytes);
     static QStringList names(const QList<Assistant::Request> &requests);
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<ClockWindow> m_clock;
     std::unique_ptr<FakeTimeSource> m_time;
 };
 
 void TestHealthWindow::init()
 {
-    m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
     // The temporary folder is the program folder: the character file is looked for there.
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    LoadSettings(*m_app);
-    QVERIFY(m_app->settings.EnableHealthHelp); // on unless the person turns it off
-    const QString wav = m_home->path() + QLatin1String("/sounds/alarm.wav");
+    m_ctx = std::make_unique<ContextFixture>();
+    m_ctx->load();
+    QVERIFY(m_ctx->app().settings.EnableHealthHelp); // on unless the person turns it off
+    const QString wav = m_ctx->path() + QLatin1String("/sounds/alarm.wav");
     QVERIFY(writeFile(wav, wavBytes(3000)));
-    m_app->settings.SoundFile = wav;
-    m_clock = std::make_unique<ClockWindow>(*m_app);
+    m_ctx->app().settings.SoundFile = wav;
+    m_clock = std::make_unique<ClockWindow>(m_ctx->app());
     m_time = std::make_unique<FakeTimeSource>(QDateTime(QDate(2026, 3, 2), QTime(22, 59, 58)));
     m_time->setUptimeMs(3600 * 1000);
 }
@@ -66,15 +62,13 @@ void TestHealthWindow::cleanup()
 {
     m_time.reset();
     m_clock.reset();
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 void TestHealthWindow::writeCharacter(const QByteArray &bytes)
 {
     QVERIFY(
-        writeFile(QDir(m_home->path()).filePath(QLatin1String(CharacterFile::kFileName)), bytes));
+        writeFile(QDir(m_ctx->path()).filePath(QLatin1String(CharacterFile::kFileName)), bytes));
 }
 
 QStringList TestHealthWindow::names(const QList<Assistant::Request> &requests)
@@ -87,7 +81,7 @@ QStringList TestHealthWindow::names(const QList<Assistant::Request> &requests)
 
 void TestHealthWindow::timerAppliesTheRulesWithThePresentSetting()
 {
-    HealthWindow health(*m_app, *m_clock);
+    HealthWindow health(m_ctx->app(), *m_clock);
     QCOMPARE(health.objectName(), QStringLiteral("frmHhlp"));
     QVERIFY(!health.timer()->isActive());
     health.load();
@@ -114,12 +108,12 @@ void TestHealthWindow::timerAppliesTheRulesWithThePresentSetting()
 
     // Switched off, the timer rests and the next hour passes without an alert; switched on again,
     // the rules apply at once.
-    m_app->settings.EnableHealthHelp = false;
+    m_ctx->app().settings.EnableHealthHelp = false;
     m_time->setTime(QTime(0, 0, 0));
     health.Timer1_Timer();
     QCOMPARE(health.openAlerts().size(), 1);
     QVERIFY(!health.timer()->isActive());
-    m_app->settings.EnableHealthHelp = true;
+    m_ctx->app().settings.EnableHealthHelp = true;
     health.recheck();
     QTRY_COMPARE(health.openAlerts().size(), 2);
     QCOMPARE(health.openAlerts().last()->message(),
@@ -129,7 +123,7 @@ void TestHealthWindow::timerAppliesTheRulesWithThePresentSetting()
 
 void TestHealthWindow::alertOpensItsOwnSilentWindow()
 {
-    HealthWindow health(*m_app, *m_clock);
+    HealthWindow health(m_ctx->app(), *m_clock);
     health.load();
     health.Alert(QStringLiteral("标题"), QStringLiteral("<i>文字</i>"));
     health.Alert(QStringLiteral("第二"), QStringLiteral("又一个"));
@@ -149,13 +143,13 @@ void TestHealthWindow::alertOpensItsOwnSilentWindow()
     QCOMPARE(alerts[0]->message(), QStringLiteral("<i>文字</i>"));
     QCOMPARE(alerts[1]->title()->Caption(), QStringLiteral("第二"));
     QTest::qWait(600);
-    QVERIFY(!m_app->sound.isPlaying());
+    QVERIFY(!m_ctx->app().sound.isPlaying());
 
     // Closing one acknowledges the alarm of the minute and leaves the other open.
-    m_app->alarms.AlarmAcknowledged = false;
+    m_ctx->app().alarms.AlarmAcknowledged = false;
     QPointer<AlertWindow> first = alerts[0];
     first->close();
-    QVERIFY(m_app->alarms.AlarmAcknowledged);
+    QVERIFY(m_ctx->app().alarms.AlarmAcknowledged);
     QTRY_VERIFY(!first); // deleted
     QCOMPARE(health.openAlerts(), QList<AlertWindow *>{alerts[1]});
 }
@@ -163,7 +157,7 @@ void TestHealthWindow::alertOpensItsOwnSilentWindow()
 void TestHealthWindow::characterWalksUpAndSpeaks()
 {
     writeCharacter(CharacterFile::write(tinyCharacter()));
-    HealthWindow health(*m_app, *m_clock);
+    HealthWindow health(m_ctx->app(), *m_clock);
     health.load();
     Assistant *character = health.AgentCharacter.get();
     QVERIFY(character);
@@ -202,7 +196,7 @@ void TestHealthWindow::withoutACharacterTheAlertShowsAlone()
     QFETCH(QByteArray, file);
     if (!file.isEmpty())
         writeCharacter(file);
-    HealthWindow health(*m_app, *m_clock);
+    HealthWindow health(m_ctx->app(), *m_clock);
     health.load();
     QVERIFY(!health.AgentCharacter);
     QVERIFY(health.timer()->isActive());
@@ -217,8 +211,9 @@ void TestHealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
 {
     writeCharacter(CharacterFile::write(tinyCharacter()));
     m_time->set(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
-    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
-    Application app(*m_app);
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
     HealthWindow &health = app.healthWindow();
     QVERIFY(!health.isLoaded());
     app.load();

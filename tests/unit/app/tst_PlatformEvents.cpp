@@ -1,5 +1,5 @@
+#include "ContextFixture.h"
 #include "FakeTimeSource.h"
-#include "TempHome.h"
 #include "WavFixture.h"
 #include "alarms/AlertWindow.h"
 #include "alarms/HealthWindow.h"
@@ -33,35 +33,30 @@ private slots:
     void switchingHealthAlertsOnAppliesTheRulesAtOnce();
 
 private:
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
     QString m_wav;
 };
 
 void TestPlatformEvents::init()
 {
-    m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    m_wav = m_home->path() + QLatin1String("/sounds/alarm.wav");
+    m_ctx = std::make_unique<ContextFixture>();
+    m_wav = m_ctx->path() + QLatin1String("/sounds/alarm.wav");
     QVERIFY(writeFile(m_wav, wavBytes(300)));
-    m_store->write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
-    m_store->write(QStringLiteral("Alarms"), QStringLiteral("1"), QStringLiteral("07:05!起床"));
+    m_ctx->store().write(QStringLiteral("Settings"), QStringLiteral("SoundFile"), m_wav);
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
 }
 
 void TestPlatformEvents::cleanup()
 {
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
 {
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 30)));
     ScreenState screen;
-    Application app(*m_app);
+    Application app(m_ctx->app());
     app.watchScreen(screen);
     app.load();
     ClockWindow &clock = app.clock();
@@ -79,7 +74,7 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
     QVERIFY(alert && alert->isVisible());
     QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
     QVERIFY(alert->loopTimer()->isActive());
-    QVERIFY(m_app->sound.isPlaying());
+    QVERIFY(m_ctx->app().sound.isPlaying());
     QCOMPARE(timer1->interval(), 60000);
 
     // The saver ends, the session is still locked; then it is unlocked.
@@ -97,7 +92,7 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
 void TestPlatformEvents::wallClockJumpBringsWhatCameDueAtOnce()
 {
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 0, 0, 500)));
-    Application app(*m_app);
+    Application app(m_ctx->app());
     app.load();
     QTimer *health = app.healthWindow().timer();
     QCOMPARE(health->interval(), HealthWindow::kFirstCheckMs);
@@ -116,16 +111,16 @@ void TestPlatformEvents::wallClockJumpBringsWhatCameDueAtOnce()
 void TestPlatformEvents::switchingHealthAlertsOnAppliesTheRulesAtOnce()
 {
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(23, 30)));
-    m_store->write(QStringLiteral("Settings"), QStringLiteral("EnableHealthHelp"),
-                   QStringLiteral("False"));
-    Application app(*m_app);
+    m_ctx->store().write(QStringLiteral("Settings"), QStringLiteral("EnableHealthHelp"),
+                         QStringLiteral("False"));
+    Application app(m_ctx->app());
     app.load();
     HealthWindow &health = app.healthWindow();
     QTRY_VERIFY(!health.timer()->isActive()); // off: nothing is due
     QVERIFY(health.openAlerts().isEmpty());
 
     app.menuHost()->menu().item(QStringLiteral("suretoshow"))->trigger();
-    QVERIFY(m_app->settings.EnableHealthHelp);
+    QVERIFY(m_ctx->app().settings.EnableHealthHelp);
     QTRY_COMPARE(health.openAlerts().size(), 1);
     QCOMPARE(health.openAlerts().first()->message(),
              QStringLiteral("现在是23点了,您该休息了,不要影响明天的学习或工作哦!"));

@@ -1,6 +1,6 @@
+#include "ContextFixture.h"
 #include "FakeTimeSource.h"
 #include "HostileFiles.h"
-#include "TempHome.h"
 #include "clock/ClockWindow.h"
 #include "clock/FaceGeometry.h"
 #include "clock/Placement.h"
@@ -46,27 +46,21 @@ private slots:
     void placeFitsOnScreens();
 
 private:
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<FakeTimeSource> m_time;
 };
 
 void TestClockFace::init()
 {
-    m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    LoadSettings(*m_app);
+    m_ctx = std::make_unique<ContextFixture>();
+    m_ctx->load();
     m_time = std::make_unique<FakeTimeSource>();
 }
 
 void TestClockFace::cleanup()
 {
     m_time.reset();
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 void TestClockFace::handEnds_data()
@@ -137,7 +131,7 @@ void TestClockFace::tmRule()
 {
     QFETCH(int, level);
     QFETCH(int, alpha);
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     clock.TM(200);
     clock.TM(qint16(level));
     QCOMPARE(clock.alpha(), alpha);
@@ -204,8 +198,8 @@ void TestClockFace::picture()
 
     QImage red(200, 200, QImage::Format_RGB32); // larger than the window: only its corner shows
     red.fill(Qt::red);
-    QVERIFY(red.save(m_home->path() + QLatin1String("/red.png")));
-    QFile junk(m_home->path() + QLatin1String("/notapicture.bmp"));
+    QVERIFY(red.save(m_ctx->path() + QLatin1String("/red.png")));
+    QFile junk(m_ctx->path() + QLatin1String("/notapicture.bmp"));
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write("this is text, not a bitmap");
     junk.close();
@@ -214,30 +208,31 @@ void TestClockFace::picture()
         QImage huge(20000, 20000, QImage::Format_Mono);
         huge.setColorTable({qRgb(0, 0, 0), red.pixel(0, 0)});
         huge.fill(1);
-        QVERIFY(huge.save(m_home->path() + QLatin1String("/huge.png")));
+        QVERIFY(huge.save(m_ctx->path() + QLatin1String("/huge.png")));
     }
-    QFile png(m_home->path() + QLatin1String("/red.png"));
+    QFile png(m_ctx->path() + QLatin1String("/red.png"));
     QVERIFY(png.open(QIODevice::ReadOnly));
     const QByteArray redPng = png.readAll();
-    QFile truncated(m_home->path() + QLatin1String("/truncated.png"));
+    QFile truncated(m_ctx->path() + QLatin1String("/truncated.png"));
     QVERIFY(truncated.open(QIODevice::WriteOnly));
     truncated.write(redPng.left(redPng.size() / 2));
     truncated.close();
     // The signature, a header for 20000 x 20000 RGB pixels and the start of their data.
-    QFile claims(m_home->path() + QLatin1String("/claims.png"));
+    QFile claims(m_ctx->path() + QLatin1String("/claims.png"));
     QVERIFY(claims.open(QIODevice::WriteOnly));
     claims.write("\x89PNG\r\n\x1a\n");
     claims.write(pngChunk("IHDR", QByteArray::fromHex("00004e2000004e200802000000")));
     claims.write(pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4, 40)));
     claims.close();
     if (nonRegularKinds().contains(bkPic)) {
-        makeHostileFile(bkPic, m_home->path() + QLatin1Char('/') + bkPic);
+        makeHostileFile(bkPic, m_ctx->path() + QLatin1Char('/') + bkPic);
         if (QTest::currentTestFailed())
             return;
     }
 
-    ClockWindow clock(*m_app);
-    m_app->settings.BkPic = bkPic.isEmpty() ? QString() : m_home->path() + QLatin1Char('/') + bkPic;
+    ClockWindow clock(m_ctx->app());
+    m_ctx->app().settings.BkPic =
+        bkPic.isEmpty() ? QString() : m_ctx->path() + QLatin1Char('/') + bkPic;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const long peakKb = usage.ru_maxrss;
@@ -252,7 +247,7 @@ void TestClockFace::picture()
 void TestClockFace::drawnHandsAtThreeOClock()
 {
     m_time->setTime(QTime(3, 0, 0));
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     clock.Timer1_Timer();
     const QImage img = clock.renderFace();
     const QRgb white = qRgb(255, 255, 255);
@@ -275,7 +270,7 @@ void TestClockFace::repaintsOnlyWhenAHandMoves()
         }
     } counter;
     m_time->setTime(QTime(12, 0, 0, 4));
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     clock.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock));
     clock.Timer1_Timer();
@@ -306,7 +301,7 @@ void TestClockFace::hiddenScreenStopsThePaintsButNotTheAlarmCheck()
         }
     } counter;
     m_time->setTime(QTime(12, 0, 10, 4));
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     QTimer *timer1 = clock.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer1);
     clock.show();
@@ -340,10 +335,10 @@ void TestClockFace::hiddenScreenStopsThePaintsButNotTheAlarmCheck()
 
 void TestClockFace::coloredHandsAndTicks()
 {
-    m_app->settings.Hline = 0x0000FF; // red, stored as 0x00BBGGRR
-    m_app->settings.Ks = 0xFF0000;    // blue
+    m_ctx->app().settings.Hline = 0x0000FF; // red, stored as 0x00BBGGRR
+    m_ctx->app().settings.Ks = 0xFF0000;    // blue
     m_time->setTime(QTime(3, 0, 0));
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     clock.buildFace();
     clock.Timer1_Timer();
     const QImage img = clock.renderFace();

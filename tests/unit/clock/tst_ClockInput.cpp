@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "ContextFixture.h"
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
@@ -22,24 +22,18 @@ private slots:
     void closeIsRefusedAndHandedOn();
 
 private:
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
 };
 
 void TestClockInput::init()
 {
-    m_home = std::make_unique<TempHome>();
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    LoadSettings(*m_app);
+    m_ctx = std::make_unique<ContextFixture>();
+    m_ctx->load();
 }
 
 void TestClockInput::cleanup()
 {
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 void TestClockInput::buttons_data()
@@ -59,8 +53,8 @@ void TestClockInput::buttons()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, canmove);
     QFETCH(int, menus);
-    m_app->settings.canmove = canmove;
-    ClockWindow clock(*m_app);
+    m_ctx->app().settings.canmove = canmove;
+    ClockWindow clock(m_ctx->app());
     clock.show();
     QSignalSpy clicked(&clock, &ClockWindow::clicked);
     QSignalSpy menu(&clock, &ClockWindow::contextMenuRequested);
@@ -76,8 +70,8 @@ void TestClockInput::buttons()
 
 void TestClockInput::labelTakesClicksOverItsArea()
 {
-    m_app->settings.BkPic = m_home->path() + QLatin1String("/gone.bmp");
-    ClockWindow clock(*m_app);
+    m_ctx->app().settings.BkPic = m_ctx->path() + QLatin1String("/gone.bmp");
+    ClockWindow clock(m_ctx->app());
     clock.loadBackgroundPicture();
     clock.show();
     QVERIFY(clock.label()->isVisible());
@@ -94,7 +88,7 @@ void TestClockInput::labelTakesClicksOverItsArea()
 
 void TestClockInput::minimiseIsUndone()
 {
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     clock.show();
     clock.setWindowState(Qt::WindowMinimized);
     QVERIFY(!(clock.windowState() & Qt::WindowMinimized));
@@ -102,7 +96,7 @@ void TestClockInput::minimiseIsUndone()
 
 void TestClockInput::closeIsRefusedAndHandedOn()
 {
-    ClockWindow clock(*m_app);
+    ClockWindow clock(m_ctx->app());
     clock.show();
     QSignalSpy requested(&clock, &ClockWindow::closeRequested);
     QVERIFY(!clock.close());

@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "ContextFixture.h"
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
 #include "core/SettingsCodec.h"
@@ -60,9 +60,7 @@ private:
     AppContext &load();
     QString writeFile(const QByteArray &text);
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
 };
 
 namespace {
@@ -107,19 +105,17 @@ QByteArray fileBytes(const QString &path)
 
 void TestSettings::init()
 {
-    m_home = std::make_unique<TempHome>();
+    m_ctx = std::make_unique<ContextFixture>(QStringLiteral("/opt/tolvane"));
 }
 
 void TestSettings::cleanup()
 {
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 QString TestSettings::writeFile(const QByteArray &text)
 {
-    const QString path = m_home->settingsFile();
+    const QString path = m_ctx->settingsFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     f.open(QIODevice::WriteOnly);
@@ -127,13 +123,11 @@ QString TestSettings::writeFile(const QByteArray &text)
     return path;
 }
 
+// A new run's store and settings, read from the file.
 AppContext &TestSettings::load()
 {
-    m_app.reset();
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, QStringLiteral("/opt/tolvane"));
-    LoadSettings(*m_app);
-    return *m_app;
+    m_ctx->restart();
+    return m_ctx->load();
 }
 
 void TestSettings::booleanTexts_data()
@@ -262,8 +256,8 @@ void TestSettings::emptyStoreGivesDefaults()
     expected.HowTM = 255;
     expected.SoundFile = QStringLiteral("/opt/tolvane/sounds/msg.wav");
     QVERIFY(load().settings == expected);
-    QCOMPARE(m_app->alarms.AlarmTable, QString());
-    QVERIFY(!QFile::exists(m_home->settingsFile())); // loading writes nothing
+    QCOMPARE(m_ctx->app().alarms.AlarmTable, QString());
+    QVERIFY(!QFile::exists(m_ctx->settingsFile())); // loading writes nothing
 }
 
 void TestSettings::unconvertibleTextKeepsPreviousValue()
@@ -307,7 +301,7 @@ void TestSettings::saveThenLoadRoundTrips()
     QVERIFY(SaveSettings(app));
     QVERIFY(load().settings == saved);
 
-    QFile f(m_home->settingsFile());
+    QFile f(m_ctx->settingsFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
     QVERIFY(text.contains(QLatin1String("[Settings]\ncanmove=False\nontop=False\nfrmtop=3000\n")));
@@ -319,7 +313,7 @@ void TestSettings::autoRunWrittenAndReadInOtherCase()
     AppContext &app = load();
     app.settings.AutoRun = true;
     QVERIFY(SaveSettings(app));
-    QFile f(m_home->settingsFile());
+    QFile f(m_ctx->settingsFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains("AutoRun=True"));
     QVERIFY(load().settings.AutoRun);
@@ -327,7 +321,7 @@ void TestSettings::autoRunWrittenAndReadInOtherCase()
     // A key stored in another letter case is the same key.
     writeFile("[SETTINGS]\nAUTORUN=true\nhowtm=17\n");
     QVERIFY(load().settings.AutoRun);
-    QCOMPARE(m_app->settings.HowTM, qint16(17));
+    QCOMPARE(m_ctx->app().settings.HowTM, qint16(17));
 }
 
 void TestSettings::positionsBeyond16BitsKeepTheirPlace()
@@ -355,9 +349,9 @@ void TestSettings::garbledFileIsReadAsFarAsItMakesSense()
 void TestSettings::storeEscapesAnyText()
 {
     const QString nasty = QStringLiteral(" lead\\n\r\nline\ttab\x01 = [x] ;c #d trail ");
-    SettingsStore store(m_home->settingsFile());
+    SettingsStore store(m_ctx->settingsFile());
     QVERIFY(store.write(QStringLiteral("Alarms"), QStringLiteral("1"), nasty));
-    SettingsStore again(m_home->settingsFile());
+    SettingsStore again(m_ctx->settingsFile());
     QCOMPARE(again.read(QStringLiteral("alarms"), QStringLiteral("1")), nasty);
     QCOMPARE(again.read(QStringLiteral("Alarms"), QStringLiteral("2"), QStringLiteral("dflt")),
              QStringLiteral("dflt"));
@@ -379,10 +373,10 @@ void TestSettings::keysComeBackAsWritten_data()
 void TestSettings::keysComeBackAsWritten()
 {
     QFETCH(QString, key);
-    SettingsStore store(m_home->settingsFile());
+    SettingsStore store(m_ctx->settingsFile());
     // A line that ends in "]" as well as starting with "[" would read as a section.
     QVERIFY(store.write(QStringLiteral("S"), key, QStringLiteral("v]")));
-    SettingsStore again(m_home->settingsFile());
+    SettingsStore again(m_ctx->settingsFile());
     QCOMPARE(again.read(QStringLiteral("S"), key), QStringLiteral("v]"));
     QCOMPARE(again.serialize(), store.serialize());
 }
@@ -399,13 +393,13 @@ void TestSettings::megabyteValuesRoundTrip()
     app.settings.BkPic = big;
     app.settings.HowTM = 99;
     QVERIFY(SaveSettings(app));
-    QVERIFY(
-        writeAlarmValues(*m_store, {QStringLiteral("07:00!") + big, QStringLiteral("08:00!b")}));
+    QVERIFY(writeAlarmValues(m_ctx->store(),
+                             {QStringLiteral("07:00!") + big, QStringLiteral("08:00!b")}));
 
     const AppContext &again = load();
     QCOMPARE(again.settings.BkPic, big);
     QCOMPARE(again.settings.HowTM, qint16(99));
-    QCOMPARE(readAlarmValues(*m_store),
+    QCOMPARE(readAlarmValues(m_ctx->store()),
              (QStringList{QStringLiteral("07:00!") + big, QStringLiteral("08:00!b")}));
 }
 
@@ -414,7 +408,7 @@ void TestSettings::failingWriteLeavesPreviousFileWhole()
     AppContext &app = load();
     app.settings.HowTM = 77;
     QVERIFY(SaveSettings(app));
-    QFile f(m_home->settingsFile());
+    QFile f(m_ctx->settingsFile());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
@@ -437,7 +431,7 @@ void TestSettings::failingWriteLeavesPreviousFileWhole()
 void TestSettings::unwritableFolderFailsQuietly()
 {
     // A config "folder" that is a plain file can never be written, even by root.
-    QFile blocker(m_home->path() + QLatin1String("/blocker"));
+    QFile blocker(m_ctx->path() + QLatin1String("/blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsStore store(blocker.fileName() + QLatin1String("/Tolvane/Tolvane.ini"));
@@ -451,25 +445,25 @@ void TestSettings::unwritableFolderFailsQuietly()
 void TestSettings::unreadableFileIsNotOverwritten()
 {
     // A folder where the file should be cannot be read as a store; it must not be replaced.
-    QDir().mkpath(m_home->settingsFile());
-    SettingsStore store(m_home->settingsFile());
+    QDir().mkpath(m_ctx->settingsFile());
+    SettingsStore store(m_ctx->settingsFile());
     QVERIFY(!store.write(QStringLiteral("Settings"), QStringLiteral("HowTM"), QStringLiteral("1")));
-    QVERIFY(QFileInfo(m_home->settingsFile()).isDir());
+    QVERIFY(QFileInfo(m_ctx->settingsFile()).isDir());
 }
 
 void TestSettings::sectionIsReplacedWhole()
 {
-    SettingsStore store(m_home->settingsFile());
+    SettingsStore store(m_ctx->settingsFile());
     QVERIFY(writeAlarmValues(
         store, {QStringLiteral("07:00!a"), QStringLiteral("08:00!b"), QStringLiteral("09:00!c")}));
     QVERIFY(store.write(QStringLiteral("Settings"), QStringLiteral("HowTM"), QStringLiteral("9")));
     QVERIFY(writeAlarmValues(store, {QStringLiteral("10:00!only")}));
-    SettingsStore again(m_home->settingsFile());
+    SettingsStore again(m_ctx->settingsFile());
     QCOMPARE(readAlarmValues(again), QStringList{QStringLiteral("10:00!only")});
     QVERIFY(!again.contains(QStringLiteral("Alarms"), QStringLiteral("2")));
     QCOMPARE(again.read(QStringLiteral("Settings"), QStringLiteral("HowTM")), QStringLiteral("9"));
     QVERIFY(writeAlarmValues(again, {}));
-    QVERIFY(readAlarmValues(SettingsStore(m_home->settingsFile())).isEmpty());
+    QVERIFY(readAlarmValues(SettingsStore(m_ctx->settingsFile())).isEmpty());
 }
 
 void TestSettings::interruptedSaveLeftoversGoAtLoad()
@@ -507,7 +501,7 @@ void TestSettings::hostileStoreIsLeftAlone_data()
 void TestSettings::hostileStoreIsLeftAlone()
 {
     QFETCH(QString, kind);
-    const QString path = m_home->settingsFile();
+    const QString path = m_ctx->settingsFile();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     if (kind == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -588,11 +582,11 @@ void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8()
     const QString path = writeFile(file);
     AppContext &app = load();
     QCOMPARE(app.settings.HowTM, qint16(12));
-    QCOMPARE(readAlarmValues(*m_store), alarms);
+    QCOMPARE(readAlarmValues(m_ctx->store()), alarms);
 
     // The alarm list's save writes back every row as the program read it, and one more.
     const QStringList more = alarms + QStringList{QStringLiteral("09:00!新的")};
-    QVERIFY(writeAlarmValues(*m_store, more));
+    QVERIFY(writeAlarmValues(m_ctx->store(), more));
     app.settings.BkPic = QStringLiteral("图.bmp");
     QVERIFY(SaveSettings(app));
 
@@ -609,7 +603,7 @@ void TestSettings::otherEncodingsAreReadAndWrittenAsUtf8()
     AppContext &again = load();
     QCOMPARE(again.settings.HowTM, qint16(12));
     QCOMPARE(again.settings.BkPic, QStringLiteral("图.bmp"));
-    QCOMPARE(readAlarmValues(*m_store), more);
+    QCOMPARE(readAlarmValues(m_ctx->store()), more);
 }
 
 // A person edits the file while the program runs; the program's saves keep those edits.
@@ -617,7 +611,7 @@ void TestSettings::changesMadeOnDiskMeanwhileAreKept()
 {
     const QString path = writeFile("[Settings]\nHowTM=200\nBkPic=a.bmp\n[Alarms]\n1=07:00!a\n");
     AppContext &app = load();
-    const QStringList rows = readAlarmValues(*m_store); // the alarm list, opened now
+    const QStringList rows = readAlarmValues(m_ctx->store()); // the alarm list, opened now
 
     writeFile("[Settings]\nHowTM=50\nBkPic=a.bmp\nNote=mine\n[Alarms]\n1=07:00!a\n2=08:00!hand\n");
     app.settings.BkPic = QStringLiteral("b.bmp");
@@ -639,11 +633,11 @@ void TestSettings::changesMadeOnDiskMeanwhileAreKept()
     QVERIFY(file.open(QIODevice::Append));
     file.write("3=09:00!hand again\n");
     file.close();
-    QVERIFY(writeAlarmValues(*m_store, QStringList{QStringLiteral("10:00!added")}, rows));
+    QVERIFY(writeAlarmValues(m_ctx->store(), QStringList{QStringLiteral("10:00!added")}, rows));
     const QStringList expected{QStringLiteral("08:00!hand"), QStringLiteral("09:00!hand again"),
                                QStringLiteral("10:00!added")};
     QCOMPARE(readAlarmValues(SettingsStore(path)), expected);
-    QCOMPARE(readAlarmValues(*m_store), expected);
+    QCOMPARE(readAlarmValues(m_ctx->store()), expected);
 }
 
 void TestSettings::alarmListMerge_data()
@@ -687,15 +681,15 @@ void TestSettings::failedSaveIsToldOnceAndTriedAgain()
 {
     AppContext &app = load();
     QList<SettingsStore::WriteFailure> told;
-    m_store->setFailureHandler([&](const SettingsStore::WriteFailure &f) { told.append(f); });
+    m_ctx->store().setFailureHandler([&](const SettingsStore::WriteFailure &f) { told.append(f); });
     QVERIFY(SaveSettings(app));
-    const QString path = m_home->settingsFile();
+    const QString path = m_ctx->settingsFile();
     const QByteArray before = fileBytes(path);
     {
         FileSizeLimit full(64);
         app.settings.HowTM = 33;
         QVERIFY(!SaveSettings(app));
-        QVERIFY(!writeAlarmValues(*m_store, {QStringLiteral("07:00!a")}));
+        QVERIFY(!writeAlarmValues(m_ctx->store(), {QStringLiteral("07:00!a")}));
     }
     QCOMPARE(told.size(), 1);
     QVERIFY(!told.first().storeUnreadable);
@@ -703,7 +697,7 @@ void TestSettings::failedSaveIsToldOnceAndTriedAgain()
     QCOMPARE(fileBytes(path), before);
     // The program keeps what it has, and the next save writes it, failed changes included,
     // beside an alarm added to the file by hand in the meantime.
-    QCOMPARE(readAlarmValues(*m_store), QStringList{QStringLiteral("07:00!a")});
+    QCOMPARE(readAlarmValues(m_ctx->store()), QStringList{QStringLiteral("07:00!a")});
     QFile file(path);
     QVERIFY(file.open(QIODevice::Append));
     file.write("[Alarms]\n1=06:00!hand\n");
@@ -720,7 +714,7 @@ void TestSettings::failedSaveIsToldOnceAndTriedAgain()
     // After a save that worked, the next failure is told again.
     {
         FileSizeLimit full(64);
-        QVERIFY(!writeAlarmValues(*m_store, {QStringLiteral("08:00!b")}));
+        QVERIFY(!writeAlarmValues(m_ctx->store(), {QStringLiteral("08:00!b")}));
     }
     QCOMPARE(told.size(), 2);
 }

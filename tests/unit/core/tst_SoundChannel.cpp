@@ -1,3 +1,4 @@
+#include "FakeTimeSource.h"
 #include "WavFixture.h"
 #include "core/AudioDevice.h"
 #include "core/SoundChannel.h"
@@ -32,9 +33,12 @@ private slots:
     void outputOpenOnlyAroundPlay();
 
 private:
+    // Positions follow this clock; whether a sound still plays is up to the mixer, which plays
+    // in real time (SDL's silent driver included), so only a test of a sound's end waits.
+    FakeSteadyClock m_clock;
     QTemporaryDir m_dir;
     QString m_short; // 0.3 s
-    QString m_long;  // 2 s
+    QString m_long;  // 20 s: it plays on, in real time, for as long as any test runs
 };
 
 void TestSoundChannel::initTestCase()
@@ -45,7 +49,7 @@ void TestSoundChannel::initTestCase()
     m_short = m_dir.filePath(QStringLiteral("声音 文件/short.wav"));
     m_long = m_dir.filePath(QStringLiteral("long.wav"));
     QVERIFY(writeFile(m_short, wavBytes(300)));
-    QVERIFY(writeFile(m_long, wavBytes(2000)));
+    QVERIFY(writeFile(m_long, wavBytes(20000)));
 }
 
 void TestSoundChannel::playsToItsEndAndStaysThere()
@@ -56,13 +60,17 @@ void TestSoundChannel::playsToItsEndAndStaysThere()
     QCOMPARE(channel.position(), 0);
 
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 3000);
-    QTest::qWait(600);
-    const qint64 end = channel.position();
-    QVERIFY2(end >= 250 && end <= 350, qPrintable(QString::number(end)));
-    QTest::qWait(500);
-    QCOMPARE(channel.position(), end);
+    QVERIFY(channel.isPlaying());
+    QCOMPARE(channel.position(), 0);
+    m_clock.advanceMs(120);
+    QCOMPARE(channel.position(), 120);
+    m_clock.advanceMs(1000);
+    QCOMPARE(channel.position(), 300); // no further than its length, ended or not
+
+    QTRY_VERIFY_WITH_TIMEOUT(!channel.isPlaying(), 3000);
+    QCOMPARE(channel.position(), 300);
+    m_clock.advanceMs(500);
+    QCOMPARE(channel.position(), 300);
 }
 
 void TestSoundChannel::playRestartsFromTheBeginning()
@@ -70,20 +78,24 @@ void TestSoundChannel::playRestartsFromTheBeginning()
     SoundChannel channel;
     QVERIFY(channel.open(m_short));
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 3000);
-    QTest::qWait(400);
-    const qint64 end = channel.position();
+    QTRY_VERIFY_WITH_TIMEOUT(!channel.isPlaying(), 3000);
+    QCOMPARE(channel.position(), 300);
 
     channel.play();
-    QVERIFY(channel.position() < end);
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    QVERIFY(channel.isPlaying());
+    QCOMPARE(channel.position(), 0);
+    m_clock.advanceMs(40);
+    QCOMPARE(channel.position(), 40);
     // Restarting while it still plays starts over as well.
     SoundChannel longer;
     QVERIFY(longer.open(m_long));
     longer.play();
-    QTRY_VERIFY_WITH_TIMEOUT(longer.position() >= 300, 3000);
+    m_clock.advanceMs(300);
+    QVERIFY(longer.isPlaying());
+    QCOMPARE(longer.position(), 300);
     longer.play();
-    QVERIFY(longer.position() < 300);
+    QCOMPARE(longer.position(), 0);
+    QVERIFY(longer.isPlaying());
 }
 
 void TestSoundChannel::stopFreezesThePosition()
@@ -91,18 +103,19 @@ void TestSoundChannel::stopFreezesThePosition()
     SoundChannel channel;
     QVERIFY(channel.open(m_long));
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 200, 3000);
+    m_clock.advanceMs(200);
     channel.stop();
-    const qint64 stopped = channel.position();
-    QVERIFY2(stopped < 1800, qPrintable(QString::number(stopped)));
-    QTest::qWait(400);
-    QCOMPARE(channel.position(), stopped);
+    QVERIFY(!channel.isPlaying());
+    QCOMPARE(channel.position(), 200);
+    m_clock.advanceMs(400);
+    QCOMPARE(channel.position(), 200);
     QVERIFY(channel.isOpen());
 
     // The file stays open: it plays again from the beginning.
     channel.play();
-    QVERIFY(channel.position() < stopped);
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    QCOMPARE(channel.position(), 0);
+    m_clock.advanceMs(30);
+    QCOMPARE(channel.position(), 30);
     channel.stop();
 }
 
@@ -111,14 +124,15 @@ void TestSoundChannel::openReplacesThePreviousSound()
     SoundChannel channel;
     QVERIFY(channel.open(m_long));
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 100, 3000);
+    m_clock.advanceMs(100);
+    QCOMPARE(channel.position(), 100);
 
     QVERIFY(channel.open(m_short));
+    QVERIFY(!channel.isPlaying());
     QCOMPARE(channel.position(), 0);
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 3000);
-    QTest::qWait(600);
-    QVERIFY(channel.position() <= 350); // the short sound's length, not the long one's
+    m_clock.advanceMs(1000);
+    QCOMPARE(channel.position(), 300); // the short sound's length, not the long one's
 }
 
 void TestSoundChannel::anotherChannelPlayingStopsThisOne()
@@ -130,14 +144,16 @@ void TestSoundChannel::anotherChannelPlayingStopsThisOne()
     QVERIFY(first.open(m_long));
     QVERIFY(second.open(m_long));
     first.play();
-    QTRY_VERIFY_WITH_TIMEOUT(first.position() >= 100, 3000);
+    m_clock.advanceMs(100);
     second.play();
-    const qint64 frozen = first.position();
-    QTest::qWait(300);
-    QCOMPARE(first.position(), frozen);
-    QVERIFY(second.position() > 0);
+    QVERIFY(!first.isPlaying());
+    QVERIFY(second.isPlaying());
+    QCOMPARE(first.position(), 100);
+    m_clock.advanceMs(300);
+    QCOMPARE(first.position(), 100);
+    QCOMPARE(second.position(), 300);
     second.close();
-    QCOMPARE(first.position(), frozen);
+    QCOMPARE(first.position(), 100);
 }
 
 void TestSoundChannel::unreadableFilesFailQuietly_data()
@@ -173,7 +189,8 @@ void TestSoundChannel::unreadableFilesFailQuietly()
     QVERIFY(!channel.open(path));
     QVERIFY(!channel.isOpen());
     channel.play();
-    QTest::qWait(100);
+    m_clock.advanceMs(100);
+    QVERIFY(!channel.isPlaying());
     QCOMPARE(channel.position(), 0);
     channel.stop();
     QCOMPARE(channel.position(), 0);
@@ -196,7 +213,8 @@ void TestSoundChannel::closeIsHarmless()
 
     QVERIFY(channel.open(m_long));
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    m_clock.advanceMs(50);
+    QCOMPARE(channel.position(), 50);
     channel.close();
     QVERIFY(!channel.isOpen());
     QCOMPARE(channel.position(), 0);
@@ -206,7 +224,9 @@ void TestSoundChannel::closeIsHarmless()
     // The channel works again after it was closed.
     QVERIFY(channel.open(m_short));
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    QVERIFY(channel.isPlaying());
+    m_clock.advanceMs(50);
+    QCOMPARE(channel.position(), 50);
 }
 
 void TestSoundChannel::fifoFailsWithoutWaiting()
@@ -273,7 +293,7 @@ void TestSoundChannel::twoGigabyteFilesKeepMemoryBounded()
     SoundChannel channel;
     QCOMPARE(channel.open(file.fileName()), waveHeader);
     channel.play();
-    QTest::qWait(300);
+    m_clock.advanceMs(300);
     QCOMPARE(channel.position() > 0, waveHeader);
     channel.stop();
     channel.close();
@@ -288,18 +308,26 @@ void TestSoundChannel::twoGigabyteFilesKeepMemoryBounded()
 void TestSoundChannel::fileDeletedWhilePlaying()
 {
     const QString path = m_dir.filePath(QStringLiteral("going.wav"));
-    QVERIFY(writeFile(path, wavBytes(2000)));
+    QVERIFY(writeFile(path, wavBytes(20000)));
     SoundChannel channel;
     QVERIFY(channel.open(path));
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 100, 3000);
+    m_clock.advanceMs(100);
     QVERIFY(QFile::remove(path));
 
-    // The open file plays on, to its end, and again from the beginning.
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 1000, 3000);
+    // The open file plays on, and again from the beginning, also from a decoder made anew after
+    // the output was closed for being idle.
+    m_clock.advanceMs(900);
+    QVERIFY(channel.isPlaying());
+    QCOMPARE(channel.position(), 1000);
     channel.play();
-    QVERIFY(channel.position() < 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    QCOMPARE(channel.position(), 0);
+    channel.stop();
+    QVERIFY(AudioDevice::closeIfIdle());
+    channel.play();
+    QVERIFY(channel.isPlaying());
+    m_clock.advanceMs(100);
+    QCOMPARE(channel.position(), 100);
     channel.stop();
     // Opening it again fails quietly.
     QVERIFY(!channel.open(path));
@@ -313,11 +341,14 @@ void TestSoundChannel::defaultAlarmSoundPlays()
     SoundChannel channel;
     QVERIFY2(channel.open(QStringLiteral(TOLVANE_DEFAULT_SOUND)), TOLVANE_DEFAULT_SOUND);
     channel.play();
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 1000, 4000);
-    QTest::qWait(1500);
-    const qint64 end = channel.position();
+    QVERIFY(channel.isPlaying());
+    m_clock.advanceMs(500);
+    QCOMPARE(channel.position(), 500);
+    m_clock.advanceMs(5000);
+    const qint64 end = channel.position(); // its length
     QVERIFY2(end >= 1000 && end <= 2000, qPrintable(QString::number(end)));
-    QTest::qWait(300);
+    channel.stop();
+    m_clock.advanceMs(300);
     QCOMPARE(channel.position(), end);
 }
 
@@ -363,7 +394,8 @@ void TestSoundChannel::outputOpenOnlyAroundPlay()
     QCOMPARE(channel.position(), end);
     channel.play();
     QVERIFY(AudioDevice::isOpen());
-    QTRY_VERIFY_WITH_TIMEOUT(channel.position() > 0, 2000);
+    m_clock.advanceMs(20);
+    QCOMPARE(channel.position(), 20);
     channel.stop();
     const qint64 stopped = channel.position();
     QVERIFY(AudioDevice::isOpen()); // until the idle delay has passed

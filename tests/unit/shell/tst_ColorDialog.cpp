@@ -1,5 +1,5 @@
+#include "ContextFixture.h"
 #include "FakeTimeSource.h"
-#include "TempHome.h"
 #include "app/Application.h"
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
@@ -26,46 +26,40 @@ private slots:
     void chosenColorReachesTheClockOnOk();
 
 private:
-    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<FakeTimeSource> m_time;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
     std::unique_ptr<Application> m_program;
 };
 
 void TestColorDialog::init()
 {
-    m_home = std::make_unique<TempHome>();
+    m_ctx = std::make_unique<ContextFixture>();
     // The second hand of 12:00:15 points right, across the face's middle row.
     m_time = std::make_unique<FakeTimeSource>(QDateTime(QDate(2026, 1, 5), QTime(12, 0, 15)));
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    m_program = std::make_unique<Application>(*m_app);
+    m_program = std::make_unique<Application>(m_ctx->app());
     m_program->load();
 }
 
 void TestColorDialog::cleanup()
 {
     m_program.reset();
-    m_app.reset();
-    m_store.reset();
     m_time.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 void TestColorDialog::showsTheFourColors()
 {
-    ColorDialog first(*m_app, m_program->clock());
+    ColorDialog first(m_ctx->app(), m_program->clock());
     QCOMPARE(first.size(), QSize(291, 176));
     QCOMPARE(first.windowTitle(), QStringLiteral("颜色选择"));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(first.picker(i)->Color(), 0xFFFFFFu); // a first run: all white
 
-    m_app->settings.Hline = 0x0000FF;
-    m_app->settings.Mline = 0x00FF00;
-    m_app->settings.Sline = 0xFF0000;
-    m_app->settings.Ks = 0x123456;
-    ColorDialog again(*m_app, m_program->clock());
+    m_ctx->app().settings.Hline = 0x0000FF;
+    m_ctx->app().settings.Mline = 0x00FF00;
+    m_ctx->app().settings.Sline = 0xFF0000;
+    m_ctx->app().settings.Ks = 0x123456;
+    ColorDialog again(m_ctx->app(), m_program->clock());
     QCOMPARE(again.picker(0)->Color(), 0x0000FFu);
     QCOMPARE(again.picker(1)->Color(), 0x00FF00u);
     QCOMPARE(again.picker(2)->Color(), 0xFF0000u);
@@ -82,7 +76,7 @@ void TestColorDialog::chosenColorReachesTheClockOnOk_data()
 void TestColorDialog::chosenColorReachesTheClockOnOk()
 {
     QFETCH(bool, ok);
-    QPointer<ColorDialog> dialog = new ColorDialog(*m_app, m_program->clock());
+    QPointer<ColorDialog> dialog = new ColorDialog(m_ctx->app(), m_program->clock());
     dialog->show();
     ColorPicker *second = dialog->picker(2);
     QTest::mouseClick(second, Qt::LeftButton);
@@ -92,7 +86,7 @@ void TestColorDialog::chosenColorReachesTheClockOnOk()
     chooser->setCurrentColor(QColor(0, 0, 255)); // blue: 0xFF0000 as stored
     chooser->accept();
     QCOMPARE(second->Color(), 0xFF0000u);
-    QCOMPARE(m_app->settings.Sline, 16777215); // not stored before OK
+    QCOMPARE(m_ctx->app().settings.Sline, 16777215); // not stored before OK
 
     if (ok)
         dialog->isButton1_Click();
@@ -100,16 +94,16 @@ void TestColorDialog::chosenColorReachesTheClockOnOk()
         dialog->isButton2_Click();
     QTRY_VERIFY(!dialog);
 
-    const QString stored = SettingsStore(m_home->settingsFile())
+    const QString stored = SettingsStore(m_ctx->settingsFile())
                                .read(QStringLiteral("Settings"), QStringLiteral("Sline"));
     const QColor secondHand = m_program->clock().renderFace().pixelColor(48 + 30, 48);
     if (ok) {
         QVERIFY2(secondHand.blue() > secondHand.red() + 60, qPrintable(secondHand.name()));
-        QCOMPARE(m_app->settings.Sline, 0xFF0000);
+        QCOMPARE(m_ctx->app().settings.Sline, 0xFF0000);
         QCOMPARE(stored, QStringLiteral("16711680"));
-        QCOMPARE(m_app->settings.Hline, 16777215); // the others as they were
+        QCOMPARE(m_ctx->app().settings.Hline, 16777215); // the others as they were
     } else {
-        QCOMPARE(m_app->settings.Sline, 16777215);
+        QCOMPARE(m_ctx->app().settings.Sline, 16777215);
         QCOMPARE(stored, QString());
         QVERIFY2(qAbs(secondHand.blue() - secondHand.red()) < 20, qPrintable(secondHand.name()));
     }

@@ -1,5 +1,5 @@
+#include "ContextFixture.h"
 #include "MessageRecorder.h"
-#include "TempHome.h"
 #include "WavFixture.h"
 #include "app/Application.h"
 #include "clock/ClockWindow.h"
@@ -39,23 +39,19 @@ private:
     XpCheckBox *check(const char *name) const;
     QString stored(const char *key) const;
 
-    std::unique_ptr<TempHome> m_home;
-    std::unique_ptr<SettingsStore> m_store;
-    std::unique_ptr<AppContext> m_app;
+    std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<Application> m_program;
     QPointer<ConfigDialog> m_dialog;
 };
 
 void TestConfigDialog::init()
 {
-    m_home = std::make_unique<TempHome>();
-    QDir(m_home->path()).mkpath(QStringLiteral("graph"));
-    QDir(m_home->path()).mkpath(QStringLiteral("sounds"));
-    m_store = std::make_unique<SettingsStore>(m_home->settingsFile());
-    m_app = std::make_unique<AppContext>(*m_store, m_home->path());
-    m_program = std::make_unique<Application>(*m_app);
+    m_ctx = std::make_unique<ContextFixture>();
+    QDir(m_ctx->path()).mkpath(QStringLiteral("graph"));
+    QDir(m_ctx->path()).mkpath(QStringLiteral("sounds"));
+    m_program = std::make_unique<Application>(m_ctx->app());
     m_program->load();
-    m_dialog = new ConfigDialog(*m_app, m_program->clock());
+    m_dialog = new ConfigDialog(m_ctx->app(), m_program->clock());
     m_dialog->show();
 }
 
@@ -63,9 +59,7 @@ void TestConfigDialog::cleanup()
 {
     delete m_dialog;
     m_program.reset();
-    m_app.reset();
-    m_store.reset();
-    m_home.reset();
+    m_ctx.reset();
 }
 
 QLineEdit *TestConfigDialog::box(const char *name) const
@@ -80,17 +74,17 @@ XpCheckBox *TestConfigDialog::check(const char *name) const
 
 QString TestConfigDialog::stored(const char *key) const
 {
-    return SettingsStore(m_home->settingsFile())
+    return SettingsStore(m_ctx->settingsFile())
         .read(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("(absent)"));
 }
 
 void TestConfigDialog::showsTheSettings()
 {
-    m_app->settings.canmove = false;
-    m_app->settings.HowTM = 200;
-    m_app->settings.BkPic = QStringLiteral("/a b/蓝.bmp");
+    m_ctx->app().settings.canmove = false;
+    m_ctx->app().settings.HowTM = 200;
+    m_ctx->app().settings.BkPic = QStringLiteral("/a b/蓝.bmp");
     delete m_dialog;
-    m_dialog = new ConfigDialog(*m_app, m_program->clock());
+    m_dialog = new ConfigDialog(m_ctx->app(), m_program->clock());
 
     QCOMPARE(m_dialog->size(), QSize(299, 267));
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("时钟设置"));
@@ -101,7 +95,7 @@ void TestConfigDialog::showsTheSettings()
     QCOMPARE(check("ifenhhlp")->Caption(), QStringLiteral("开启健康提醒"));
     QCOMPARE(box("Text2")->text(), QStringLiteral("200"));
     QCOMPARE(box("Text1")->text(), QStringLiteral("/a b/蓝.bmp"));
-    QCOMPARE(box("Text3")->text(), m_home->path() + QLatin1String("/sounds/msg.wav"));
+    QCOMPARE(box("Text3")->text(), m_ctx->path() + QLatin1String("/sounds/msg.wav"));
     QCOMPARE(box("Text2")->maxLength(), 3);
     // The preview is the clock's own picture.
     const QImage preview =
@@ -141,7 +135,7 @@ void TestConfigDialog::transparency()
     QFETCH(QString, typed);
     QFETCH(int, howTM);
     MessageRecorder messages;
-    const AppSettings before = m_app->settings;
+    const AppSettings before = m_ctx->app().settings;
     box("Text2")->setText(typed);
     m_dialog->isButton1_Click();
     if (howTM < 0) {
@@ -149,11 +143,11 @@ void TestConfigDialog::transparency()
         QCOMPARE(messages.messages[0].text, QStringLiteral("透明度为0-255。"));
         QCOMPARE(messages.messages[0].title, QStringLiteral("提示"));
         QVERIFY(m_dialog && m_dialog->isVisible()); // stays open with the edits
-        QVERIFY(m_app->settings == before);
+        QVERIFY(m_ctx->app().settings == before);
         QCOMPARE(stored("HowTM"), QStringLiteral("(absent)"));
     } else {
         QVERIFY(messages.messages.isEmpty());
-        QCOMPARE(m_app->settings.HowTM, qint16(howTM));
+        QCOMPARE(m_ctx->app().settings.HowTM, qint16(howTM));
         QCOMPARE(stored("HowTM"), QString::number(howTM));
         QTRY_VERIFY(!m_dialog);
     }
@@ -188,21 +182,21 @@ void TestConfigDialog::okStoresEverythingAndRebuildsTheClock()
 
 void TestConfigDialog::cancelStoresNothingAndStopsTheTestSound()
 {
-    const QString wav = m_home->path() + QLatin1String("/sounds/test.wav");
+    const QString wav = m_ctx->path() + QLatin1String("/sounds/test.wav");
     QVERIFY(writeFile(wav, wavBytes(2000)));
     box("Text3")->setText(wav);
     box("Text2")->setText(QStringLiteral("7"));
     m_dialog->isButton5_Click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->sound.position() > 0, 3000);
-    QVERIFY(m_app->sound.isPlaying());
-    const AppSettings before = m_app->settings;
+    QTRY_VERIFY_WITH_TIMEOUT(m_ctx->app().sound.position() > 0, 3000);
+    QVERIFY(m_ctx->app().sound.isPlaying());
+    const AppSettings before = m_ctx->app().settings;
 
     m_dialog->isButton2_Click();
-    QVERIFY(!m_app->sound.isPlaying());
-    QVERIFY(m_app->sound.isOpen()); // the channel stays open on the tested file
+    QVERIFY(!m_ctx->app().sound.isPlaying());
+    QVERIFY(m_ctx->app().sound.isOpen()); // the channel stays open on the tested file
     QTRY_VERIFY(!m_dialog);
-    QVERIFY(m_app->settings == before);
-    QVERIFY(!QFile::exists(m_home->settingsFile()));
+    QVERIFY(m_ctx->app().settings == before);
+    QVERIFY(!QFile::exists(m_ctx->settingsFile()));
 }
 
 void TestConfigDialog::browsePicture_data()
@@ -217,7 +211,7 @@ void TestConfigDialog::browsePicture()
 {
     QFETCH(QString, file);
     QFETCH(bool, isPicture);
-    const QString path = m_home->path() + QLatin1Char('/') + file;
+    const QString path = m_ctx->path() + QLatin1Char('/') + file;
     if (isPicture) {
         QImage red(20, 10, QImage::Format_RGB32);
         red.fill(Qt::red);
@@ -233,7 +227,7 @@ void TestConfigDialog::browsePicture()
     QFileDialog *dialog = m_dialog->fileDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(QDir(dialog->directory()).canonicalPath(),
-             QDir(m_home->path() + QLatin1String("/graph")).canonicalPath());
+             QDir(m_ctx->path() + QLatin1String("/graph")).canonicalPath());
     dialog->reject();
     QCOMPARE(box("Text1")->text(), QString());
 
@@ -248,18 +242,18 @@ void TestConfigDialog::browsePicture()
         QCOMPARE(after.pixelColor(5, 5), QColor(Qt::red));
     else
         QCOMPARE(after, before);
-    QCOMPARE(m_app->settings.BkPic, QString()); // only OK stores it
+    QCOMPARE(m_ctx->app().settings.BkPic, QString()); // only OK stores it
 }
 
 void TestConfigDialog::browseSoundStartsInTheSoundsFolder()
 {
-    const QString path = m_home->path() + QLatin1String("/sounds/bell.ogg");
+    const QString path = m_ctx->path() + QLatin1String("/sounds/bell.ogg");
     QVERIFY(writeFile(path, "x"));
     m_dialog->isButton4_Click();
     QFileDialog *dialog = m_dialog->fileDialog();
     QVERIFY(dialog);
     QCOMPARE(QDir(dialog->directory()).canonicalPath(),
-             QDir(m_home->path() + QLatin1String("/sounds")).canonicalPath());
+             QDir(m_ctx->path() + QLatin1String("/sounds")).canonicalPath());
     dialog->selectFile(path);
     static_cast<QDialog *>(dialog)->accept();
     QCOMPARE(box("Text3")->text(), path);

@@ -1,6 +1,5 @@
 #include "FixedPalette.h"
 #include "widgets/ColorOps.h"
-#include "widgets/Fonts.h"
 #include "widgets/PropertyBag.h"
 #include "widgets/XpCheckBox.h"
 
@@ -196,28 +195,30 @@ void TestXpCheckBox::captionCentredBoxKeepsPlace_data()
 {
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("boxTop");
+    QTest::addColumn<int>("captionHeight");
+    QTest::addColumn<int>("captionTop");
 
-    QTest::newRow("as tall as the box") << 13 << 0;
-    QTest::newRow("40: the half twip is dropped, 13.47 rounds down") << 40 << 13;
-    QTest::newRow("41: an even spare") << 41 << 14;
-    QTest::newRow("44: 15.47 rounds down") << 44 << 15;
+    QTest::newRow("as tall as the box") << 13 << 0 << 12 << 0;
+    QTest::newRow("40: the half twip is dropped, 13.47 rounds down") << 40 << 13 << 25 << 7;
+    QTest::newRow("41: an even spare") << 41 << 14 << 25 << 8;
+    QTest::newRow("44: 15.47 rounds down") << 44 << 15 << 27 << 8;
 }
 
 void TestXpCheckBox::captionCentredBoxKeepsPlace()
 {
     QFETCH(int, height);
     QFETCH(int, boxTop);
+    QFETCH(int, captionHeight);
+    QFETCH(int, captionTop);
     Fixture f;
     f.box->resize(200, height);
     QCOMPARE(f.box->box()->pos(), QPoint(0, boxTop));
-    QFont big = Fonts::songtiFont();
-    big.setPixelSize(height / 2 + 4);
-    f.box->setFont(big);
+    // The caption's height pinned, so that the numbers do not depend on the fonts installed.
+    f.box->label()->setFixedHeight(captionHeight);
     f.box->setCaption(QStringLiteral("开机时自动运行"));
-    const int h = f.box->label()->height();
-    QVERIFY(h > height / 2);
+    QCOMPARE(f.box->label()->height(), captionHeight);
     // Centred, an odd spare pixel going below the caption.
-    QCOMPARE(f.box->label()->pos(), QPoint(16, (height - h) / 2));
+    QCOMPARE(f.box->label()->pos(), QPoint(16, captionTop));
     QCOMPARE(f.box->box()->pos(), QPoint(0, boxTop));
 }
 
