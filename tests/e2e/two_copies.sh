@@ -21,7 +21,16 @@ settled()
     fi
 }
 
-at_gate() { [[ $(cat "/proc/$1/wchan" 2>/dev/null) == wait_for_partner ]]; }
+# A kernel that does not name where a process sleeps (wchan empty or "0", as while it runs) gives
+# no sign: the copy is then given half a second to get there.
+at_gate()
+{
+    case $(cat "/proc/$1/wchan" 2>/dev/null) in
+    wait_for_partner) return 0 ;;
+    "" | 0) sleep 0.5 && return 0 ;;
+    *) return 1 ;;
+    esac
+}
 
 for round in 1 2 3; do
     # Both copies wait at a gate (a FIFO) and start together once it opens.
