@@ -246,7 +246,7 @@ void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
     QTest::mouseClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
     QVERIFY(m_app->alarms.AlarmAcknowledged);
     QVERIFY(alert->isVisible());
-    QVERIFY(alert->loopTimer()->isActive());
+    QTRY_VERIFY(alert->loopTimer()->isActive()); // the sound starts once the window shows
 
     alert->close();
     time.setTime(QTime(7, 5, 30));
@@ -280,6 +280,7 @@ void TestAlertWindow::alarmMissedInSleep()
     QVERIFY(alert && alert->isVisible());
     QCOMPARE(alert->title()->Caption(), caption);
     QCOMPARE(alert->message(), QStringLiteral("起床"));
+    QCoreApplication::processEvents(); // the sound starts once the window shows
     QCOMPARE(alert->loopTimer()->isActive(), sounds);
     QCOMPARE(m_app->sound.isPlaying(), sounds);
 }
