@@ -81,5 +81,6 @@ int main(int argc, char *argv[])
     app.load();
     // Once the clock shows: its first frame need not wait for the round trips to the buses.
     QTimer::singleShot(0, &screen, &platform::ScreenWatcher::start);
+    app.prepareWhileIdle();
     return qapp.exec();
 }

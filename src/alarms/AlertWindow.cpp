@@ -114,7 +114,7 @@ void AlertWindow::load()
     // The sound file is taken afresh at every opening, so a changed setting applies from the
     // next alert.
     m_app.sound.close();
-    m_app.sound.open(m_app.settings.SoundFile);
+    m_app.sound.openUnchecked(m_app.settings.SoundFile);
     m_loaded = true;
 }
 

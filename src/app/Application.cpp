@@ -5,6 +5,7 @@
 #include "alarms/AlertWindow.h"
 #include "alarms/HealthWindow.h"
 #include "app/ExitRequests.h"
+#include "app/IdlePreparation.h"
 #include "app/SaveFailureMessage.h"
 #include "clock/ClockWindow.h"
 #include "clock/Fader.h"
@@ -19,10 +20,14 @@
 #include "shell/ConfigDialog.h"
 #include "shell/HelpWindow.h"
 #include "shell/MenuHost.h"
+#include "shell/PopupMenu.h"
 #include "widgets/MessageBox.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 QList<QRect> screenRects()
@@ -139,6 +144,34 @@ void Application::wallClockJumped()
     m_health->recheck();
 }
 
+void Application::prepareWhileIdle()
+{
+    if (m_preparation)
+        return;
+    m_preparation = new IdlePreparation(this);
+    // The first text the program draws makes Qt read the font configuration and list the fonts,
+    // the slowest part of a first opening. The fonts' faces are left to the first opening: loaded
+    // here they would hold some ten megabytes for a run in which nothing opens.
+    m_preparation->add([] { QFontDatabase::families(); });
+    m_preparation->add([this] {
+        if (!m_menuHost)
+            return;
+        QMenu *menu = m_menuHost->menu().menu();
+        QList<QMenu *> menus = menu->findChildren<QMenu *>();
+        menus.prepend(menu);
+        for (QMenu *each : std::as_const(menus)) {
+            each->ensurePolished();
+            each->createWinId();
+        }
+    });
+    // After the fade-in, whose steps come every few milliseconds.
+    if (m_fader->isFadingIn())
+        connect(m_fader, &Fader::fadeInFinished, m_preparation, &IdlePreparation::start,
+                Qt::SingleShotConnection);
+    else
+        m_preparation->start();
+}
+
 void Application::QueryUnload()
 {
     // The fade-out counts HowTM down, so a second save would store a faded alpha.
@@ -162,7 +195,9 @@ void Application::tellSaveFailed(const SettingsStore::WriteFailure &failure)
 
 void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
-    showAlarmWindow(tr("%1的闹钟").arg(time), message).Play();
+    AlertWindow &alert = showAlarmWindow(tr("%1的闹钟").arg(time), message);
+    // The first play of a run loads the sound stack: the window is mapped before that.
+    QTimer::singleShot(0, &alert, &AlertWindow::Play);
 }
 
 void Application::ShowMissedAlarmAlert(const QString &time, const QString &message)

@@ -19,6 +19,7 @@ class HelpWindow;
 class ExitRequests;
 class HealthWindow;
 class Fader;
+class IdlePreparation;
 class MenuHost;
 class QWidget;
 namespace platform {
@@ -69,6 +70,9 @@ public:
     // The wall clock jumped (set, or left behind by a sleep): every wait for a wall-clock moment
     // is measured again, and what came due in the meantime comes now.
     void wallClockJumped();
+    // Once the clock shows: does while nobody waits what the first opening of the menu and of
+    // the windows would otherwise do while the person waits (the font set-up above all).
+    void prepareWhileIdle();
 
 signals:
     // The fade-out is over; the event loop is to end.
@@ -104,5 +108,6 @@ private:
     // Declared after the clock: its alert windows go before the clock they were placed with.
     std::unique_ptr<HealthWindow> m_health;
     ExitRequests *m_exitRequests;
+    IdlePreparation *m_preparation = nullptr;
     bool m_exitBegun = false;
 };

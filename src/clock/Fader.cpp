@@ -45,8 +45,10 @@ void Fader::Timer1_Timer()
 {
     if (const auto level = fade::fadeInStep(FadeInLevel, m_settings.HowTM))
         m_clock.TM(*level);
-    else
+    else {
         m_timer1->stop();
+        emit fadeInFinished();
+    }
 }
 
 void Fader::Timer2_Timer()

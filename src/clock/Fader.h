@@ -29,6 +29,7 @@ public:
     qint16 FadeInLevel = 0;
 
 signals:
+    void fadeInFinished();
     void fadeOutFinished();
 
 private:

@@ -89,7 +89,8 @@ void LoadSettings(AppContext &app)
     }
 
     app.sound.close();
-    app.sound.open(app.settings.SoundFile);
+    // Checked when first used: the sound stack stays unloaded until a sound plays.
+    app.sound.openUnchecked(app.settings.SoundFile);
 }
 
 bool SaveSettings(AppContext &app)

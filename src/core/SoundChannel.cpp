@@ -69,6 +69,7 @@ struct SoundChannel::Impl final : AudioDevice::User
     Mix_MusicType format = MUS_NONE;
     Mix_Music *music = nullptr;
     qint64 durationMs = -1; // -1 when the decoder cannot tell
+    bool unchecked = false; // taken by openUnchecked(), not yet decoded
     bool playing = false;   // started and neither stopped nor known to have ended
     qint64 startedAt = 0;
     qint64 frozenPos = 0; // the position once playback has stopped or ended
@@ -110,6 +111,17 @@ struct SoundChannel::Impl final : AudioDevice::User
         return true;
     }
 
+    void close()
+    {
+        freeMusic();
+        file.close();
+        format = MUS_NONE;
+        durationMs = -1;
+        unchecked = false;
+        playing = false;
+        frozenPos = 0;
+    }
+
     void freeMusic()
     {
         if (!music)
@@ -145,15 +157,10 @@ SoundChannel::~SoundChannel()
 
 void SoundChannel::close()
 {
-    d->freeMusic();
-    d->file.close();
-    d->format = MUS_NONE;
-    d->durationMs = -1;
-    d->playing = false;
-    d->frozenPos = 0;
+    d->close();
 }
 
-bool SoundChannel::open(const QString &file)
+bool SoundChannel::take(const QString &file)
 {
     close();
     // Checked first so that a missing file does not even start the audio system.
@@ -164,17 +171,44 @@ bool SoundChannel::open(const QString &file)
     if (!d->file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     d->format = formatOf(d->file.read(12));
-    if (d->format == MUS_NONE || !d->decode()) {
+    if (d->format == MUS_NONE) {
         close();
         return false;
     }
+    return true;
+}
+
+bool SoundChannel::open(const QString &file)
+{
+    if (!take(file))
+        return false;
+    d->unchecked = true;
+    settle();
+    return isOpen();
+}
+
+void SoundChannel::openUnchecked(const QString &file)
+{
+    if (take(file))
+        d->unchecked = true;
+}
+
+void SoundChannel::settle() const
+{
+    if (!d->unchecked)
+        return;
+    d->unchecked = false;
+    if (!d->decode()) {
+        d->close();
+        return;
+    }
     const double seconds = SoundLibrary::api().Mix_MusicDuration(d->music);
     d->durationMs = seconds >= 0 ? qint64(seconds * 1000.0 + 0.5) : -1;
-    return true;
 }
 
 bool SoundChannel::isOpen() const
 {
+    settle();
     return d->file.isOpen();
 }
 
@@ -201,6 +235,7 @@ void SoundChannel::play()
 
 void SoundChannel::stop()
 {
+    // A sound that was never decoded has not played: there is nothing to stop.
     if (!d->music || s_musicOwner != this)
         return;
     d->frozenPos = position();

@@ -19,8 +19,13 @@ public:
 
     // Frees the file held; harmless when nothing is open.
     void close();
-    // Opens `file` (closing what was open). Returns false, quietly, when it cannot be read.
+    // Opens `file` (closing what was open). Returns false, quietly, when it cannot be read or
+    // does not decode.
     bool open(const QString &file);
+    // Opens `file` as open() does, but leaves the check that it decodes, which loads the sound
+    // stack, to the channel's first use: a file that does not decode is refused then, and the
+    // channel answers as after a failed open(). A file that cannot be read is refused at once.
+    void openUnchecked(const QString &file);
     bool isOpen() const;
     // Starts playback from the beginning and returns at once.
     void play();
@@ -32,6 +37,11 @@ public:
     qint64 position() const;
 
 private:
+    // Takes the file and finds its format; false when it cannot be read or names no format.
+    bool take(const QString &file);
+    // Runs the decode check that openUnchecked() left, closing the channel when it fails.
+    void settle() const;
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

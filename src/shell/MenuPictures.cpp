@@ -2,8 +2,7 @@
 
 #include "widgets/Pictures.h"
 
-#include <QRegularExpression>
-
+#include <algorithm>
 #include <map>
 
 namespace menupictures {
@@ -49,11 +48,18 @@ QPixmap picture(const QString &key)
 
 QString keyOf(const QString &itemName)
 {
-    // Items of a control array, name(index), are keyed name:index.
-    static const QRegularExpression indexed(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch m = indexed.match(itemName);
-    if (m.hasMatch())
-        return QLatin1Char('#') + m.captured(1) + QLatin1Char(':') + m.captured(2);
+    // Items of a control array, name(index), are keyed name:index. Read by hand: the menu is
+    // built at start-up, where a regular expression would load and compile the whole engine.
+    const qsizetype open = itemName.indexOf(QLatin1Char('('));
+    if (open > 0 && itemName.endsWith(QLatin1Char(')'))) {
+        const QStringView name = QStringView(itemName).left(open);
+        const QStringView index =
+            QStringView(itemName).sliced(open + 1, itemName.size() - open - 2);
+        const auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+        if (!index.isEmpty() && std::all_of(name.begin(), name.end(), isWord) &&
+            std::all_of(index.begin(), index.end(), [](QChar c) { return c.isDigit(); }))
+            return QLatin1Char('#') + name.toString() + QLatin1Char(':') + index.toString();
+    }
     return QLatin1Char('#') + itemName;
 }
 

@@ -112,10 +112,13 @@ void PopupMenu::RefreshFlist()
             delete action;
     }
 
-    // Name filters match without regard to case, so Sea.BMP is listed too.
-    const QFileInfoList files =
-        QDir(m_pictureFolder)
-            .entryInfoList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // Matched without regard to case, so Sea.BMP is listed too. Not by a name filter: the menu is
+    // built at start-up, and a filter would load and compile the regular expression engine.
+    QFileInfoList files =
+        QDir(m_pictureFolder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files.removeIf([](const QFileInfo &file) {
+        return !file.fileName().endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    });
     for (qsizetype i = 0; i < files.size() && i < kMaxPictures; ++i) {
         const QFileInfo &file = files.at(i);
         const QString name = file.fileName();

@@ -259,7 +259,7 @@ void TestAlertWindow::scheduledAlarmShowsOneWindowWithCaption()
     QTest::mouseClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
     QVERIFY(m_ctx->app().alarms.AlarmAcknowledged);
     QVERIFY(alert->isVisible());
-    QVERIFY(alert->loopTimer()->isActive());
+    QTRY_VERIFY(alert->loopTimer()->isActive()); // the sound starts once the window shows
 
     alert->close();
     time.setTime(QTime(7, 5, 30));
@@ -294,6 +294,7 @@ void TestAlertWindow::alarmMissedInSleep()
     QVERIFY(alert && alert->isVisible());
     QCOMPARE(alert->title()->Caption(), caption);
     QCOMPARE(alert->message(), QStringLiteral("起床"));
+    QCoreApplication::processEvents(); // the sound starts once the window shows
     QCOMPARE(alert->loopTimer()->isActive(), sounds);
     QCOMPARE(m_ctx->app().sound.isPlaying(), sounds);
 }

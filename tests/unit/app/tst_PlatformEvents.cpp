@@ -73,9 +73,10 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
     AlertWindow *alert = app.alarmAlert();
     QVERIFY(alert && alert->isVisible());
     QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
-    QVERIFY(alert->loopTimer()->isActive());
-    QVERIFY(m_ctx->app().sound.isPlaying());
     QCOMPARE(timer1->interval(), 60000);
+    // The sound starts once the window is shown.
+    QTRY_VERIFY(alert->loopTimer()->isActive());
+    QVERIFY(m_ctx->app().sound.isPlaying());
 
     // The saver ends, the session is still locked; then it is unlocked.
     time.setTime(QTime(7, 5, 12, 300));

@@ -30,6 +30,7 @@ private slots:
     void twoGigabyteFilesKeepMemoryBounded();
     void fileDeletedWhilePlaying();
     void defaultAlarmSoundPlays();
+    void uncheckedOpenLoadsNothingUntilUsed();
     void outputOpenOnlyAroundPlay();
 
 private:
@@ -201,6 +202,14 @@ void TestSoundChannel::unreadableFilesFailQuietly()
     QVERIFY(!channel.isOpen());
     channel.play();
     QCOMPARE(channel.position(), 0);
+
+    // Left unchecked, the file is refused at the channel's first use, and plays nothing.
+    QVERIFY(channel.open(m_short));
+    channel.openUnchecked(path);
+    channel.play();
+    QTest::qWait(100);
+    QCOMPARE(channel.position(), 0);
+    QVERIFY(!channel.isOpen());
 }
 
 void TestSoundChannel::closeIsHarmless()
@@ -365,6 +374,29 @@ static bool soundStackLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2_mixer");
+}
+
+void TestSoundChannel::uncheckedOpenLoadsNothingUntilUsed()
+{
+    AudioDevice::closeIfIdle(); // whatever an earlier test left open
+    QVERIFY(!soundStackLoaded());
+
+    SoundChannel channel;
+    channel.openUnchecked(m_short);
+    channel.stop();
+    QVERIFY(!soundStackLoaded());
+    QVERIFY(channel.isOpen()); // the question needs the check: it decodes
+    QVERIFY(soundStackLoaded());
+    channel.play();
+    QTRY_VERIFY_WITH_TIMEOUT(channel.position() >= 250, 2000);
+
+    // A sound cut short is taken unchecked, and refused once the channel is asked.
+    const QString cut = m_dir.filePath(QStringLiteral("cut.wav"));
+    QVERIFY(writeFile(cut, wavBytes(300).left(20)));
+    channel.openUnchecked(cut);
+    QVERIFY(!channel.isPlaying());
+    QVERIFY(!channel.isOpen());
+    QCOMPARE(channel.position(), 0);
 }
 
 void TestSoundChannel::outputOpenOnlyAroundPlay()
