@@ -77,11 +77,12 @@ QString chooseLanguage(const QProcessEnvironment &environment, const QStringList
 QStringList translatedLanguages()
 {
     const QString prefix = kCatalogueName + QLatin1Char('_');
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    const QStringList files =
-        QDir(kCatalogueFolder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        languages << file.mid(prefix.size()).chopped(3);
+    // Filtered by hand: a name filter would load the regular expression engine at start-up.
+    for (const QString &file : QDir(kCatalogueFolder).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
     return languages;
 }
 

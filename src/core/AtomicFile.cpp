@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -55,14 +55,19 @@ void removeInterruptedWrites(const QString &path)
     if (target.fileName().isEmpty())
         return;
     // The name QSaveFile gives its temporary file when the file system cannot write an unnamed
-    // one, and for the moment between linking it in and renaming it over the target.
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QLatin1String("\\.[A-Za-z0-9]{6}")));
+    // one, and for the moment between linking it in and renaming it over the target: the name,
+    // a dot and six letters or digits. (Matched by hand: a name filter or a regular expression
+    // would load the regular expression engine at every start.)
+    const QString stem = target.fileName() + QLatin1Char('.');
+    const auto isTemporary = [&](const QString &name) {
+        return name.size() == stem.size() + 6 && name.startsWith(stem) &&
+               std::all_of(name.cbegin() + stem.size(), name.cend(),
+                           [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); });
+    };
     QDir folder = target.absoluteDir();
-    const QStringList names = folder.entryList({target.fileName() + QLatin1String(".??????")},
-                                               QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (temporary.match(name).hasMatch())
+        if (isTemporary(name))
             folder.remove(name);
     }
 }
