@@ -39,8 +39,6 @@ void HealthWindow::load()
         return;
     }
     m_loaded = true;
-    AgentCharacter = Assistant::Load(
-        QDir(m_app.programFolder).filePath(QLatin1String(CharacterFile::kFileName)));
     // The first check comes a moment after start-up, as it always has: an alert then would take
     // the screen from the clock that is just fading in.
     m_timer1->start(kFirstCheckMs);
@@ -81,7 +79,7 @@ void HealthWindow::Alert(const QString &title, const QString &message)
     m_alerts.removeAll(nullptr);
     m_alerts.append(alert);
 
-    Assistant *character = AgentCharacter.get();
+    Assistant *character = agent();
     if (!character)
         return;
     character->Show();
@@ -103,6 +101,18 @@ QList<AlertWindow *> HealthWindow::openAlerts() const
         if (alert && alert->isVisible())
             open.append(alert.data());
     return open;
+}
+
+Assistant *HealthWindow::agent()
+{
+    // Read at the first alert, not at start-up: the character holds its pictures for the rest
+    // of the run, which a run without a health alert need not pay for.
+    if (!m_agentRead) {
+        m_agentRead = true;
+        AgentCharacter = Assistant::Load(
+            QDir(m_app.programFolder).filePath(QLatin1String(CharacterFile::kFileName)));
+    }
+    return AgentCharacter.get();
 }
 
 void HealthWindow::hideAgent()

@@ -28,9 +28,9 @@ public:
     HealthWindow(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
     ~HealthWindow() override;
 
-    // The host window "shows" it at start-up and at every reload: the first time the character
-    // is loaded and the rules are first applied kFirstCheckMs later; at a reload, which follows a
-    // change of the settings, they are applied anew at once.
+    // The host window "shows" it at start-up and at every reload: the first time the rules are
+    // first applied kFirstCheckMs later; at a reload, which follows a change of the settings,
+    // they are applied anew at once.
     void load();
     bool isLoaded() const { return m_loaded; }
     // Applies the rules as soon as the program is idle and measures the wait for the next moment
@@ -50,8 +50,10 @@ public:
     QTimer *timer() const { return m_timer1; }
     HealthRules &rules() { return m_rules; }
 
-    // The character beside the program; null when its file is missing or broken, and then the
-    // alerts show alone.
+    // The character beside the program, read from its file at the first call (the first alert);
+    // null when its file is missing or broken, and then the alerts show alone.
+    Assistant *agent();
+    // Null until agent() has read it.
     std::unique_ptr<Assistant> AgentCharacter;
 
 private:
@@ -60,6 +62,7 @@ private:
     QTimer *m_timer1;
     HealthRules m_rules;
     bool m_loaded = false;
+    bool m_agentRead = false;
     // Closed alerts delete themselves; those still open go with this window.
     QList<QPointer<AlertWindow>> m_alerts;
 };

@@ -159,7 +159,8 @@ void TestHealthWindow::characterWalksUpAndSpeaks()
     writeCharacter(CharacterFile::write(tinyCharacter()));
     HealthWindow health(m_ctx->app(), *m_clock);
     health.load();
-    Assistant *character = health.AgentCharacter.get();
+    QVERIFY(!health.AgentCharacter); // read at the first alert, not before
+    Assistant *character = health.agent();
     QVERIFY(character);
     QVERIFY(!character->isShown());
     QVERIFY(!character->SoundEffectsOn());
@@ -198,7 +199,7 @@ void TestHealthWindow::withoutACharacterTheAlertShowsAlone()
         writeCharacter(file);
     HealthWindow health(m_ctx->app(), *m_clock);
     health.load();
-    QVERIFY(!health.AgentCharacter);
+    QVERIFY(!health.agent());
     QVERIFY(health.timer()->isActive());
     m_time->advanceSeconds(2);
     health.Timer1_Timer();
@@ -218,10 +219,10 @@ void TestHealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
     QVERIFY(!health.isLoaded());
     app.load();
     QVERIFY(health.isLoaded());
-    Assistant *character = health.AgentCharacter.get();
+    Assistant *character = health.agent();
     QVERIFY(character);
     app.RefreshA(); // the reload shows it again: still the same character
-    QCOMPARE(health.AgentCharacter.get(), character);
+    QCOMPARE(health.agent(), character);
 
     health.Alert(QStringLiteral("该休息了~"), QStringLiteral("x"));
     QVERIFY(character->isShown());
