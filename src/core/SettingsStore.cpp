@@ -35,6 +35,20 @@ FileLine undecodableLine(QByteArrayView line)
     return {key + textdecoding::decodeUnmarked(value), value.toByteArray()};
 }
 
+// A surrogate without its pair names no character (UTF-16 and GB18030 can decode to one): it is
+// read as the replacement character that a save would write for it.
+QString withoutLoneSurrogates(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 // The file's lines: by the byte order mark when there is one, else each line as UTF-8, or as
 // GB18030 when that reads it exactly, or as undecodableLine() says.
 QList<FileLine> fileLines(const QByteArray &bytes)
@@ -46,7 +60,7 @@ QList<FileLine> fileLines(const QByteArray &bytes)
         for (QString &line : textdecoding::decode(bytes).split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
-            lines.append({std::move(line), std::nullopt});
+            lines.append({withoutLoneSurrogates(std::move(line)), std::nullopt});
         }
         return lines;
     }
@@ -59,10 +73,10 @@ QList<FileLine> fileLines(const QByteArray &bytes)
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (auto text = textdecoding::decodeExactly(line))
-            lines.append({std::move(*text), std::nullopt});
-        else
-            lines.append(undecodableLine(line));
+        auto text = textdecoding::decodeExactly(line);
+        FileLine read = text ? FileLine{std::move(*text), std::nullopt} : undecodableLine(line);
+        read.text = withoutLoneSurrogates(std::move(read.text));
+        lines.append(std::move(read));
     }
     return lines;
 }
