@@ -15,12 +15,7 @@ E2E_ACCESSIBILITY=1
 e2e_start_desktop
 
 events=$E2E_TMP/a11y-events.txt
-# Debian's own Python, which the AT-SPI bindings are installed for.
-/usr/bin/python3 "$(dirname "$0")/desktop_probe.py" a11y-events tolvane \
-    object:state-changed:showing window:create window:activate \
-    >"$events" 2>"$E2E_TMP/a11y-events.log" &
-e2e_wait_until 15 grep -qx listening "$events" ||
-    e2e_fail "the listener did not register: $(cat "$E2E_TMP/a11y-events.log")"
+e2e_listen_a11y "$events" object:state-changed:showing window:create window:activate
 
 e2e_write_settings <<'INI'
 [Settings]

@@ -25,6 +25,7 @@
 #   e2e_wait_active WID [SECS]   until keys typed reach the window
 #   e2e_prop WID PROP, e2e_net_wm_state WID
 #   e2e_close_window WID         a window manager's close request (WM_DELETE_WINDOW)
+#   e2e_listen_a11y FILE EVENT...  a screen reader's listener for the program's events -> FILE
 #   e2e_screenshot FILE, e2e_pixel FILE X Y, e2e_is_whiteish "R G B" [MIN],
 #   e2e_brightness_near FILE X Y [R], e2e_opacity WID
 #   e2e_wait_opacity WID LEVEL [SECS]   e.g. the end of the fade-in
@@ -889,3 +890,17 @@ e2e_answer_and_wait_exit()
 # e2e_close_window WID: a close request from the window manager (the window receives
 # WM_DELETE_WINDOW), as when the user closes it or the session ends.
 e2e_close_window() { wmctrl -i -c "$1"; }
+
+# e2e_listen_a11y FILE EVENT...: listens on the accessibility bus (E2E_ACCESSIBILITY=1), as a
+# screen reader registers, for the program's EVENTs, written one a line into FILE by
+# desktop_probe.py (its own messages into FILE.log); returns once the listener is registered.
+e2e_listen_a11y()
+{
+    local file=$1
+    shift
+    # Debian's own Python, which the AT-SPI bindings are installed for.
+    /usr/bin/python3 "$E2E_ROOT/tests/e2e/desktop_probe.py" a11y-events tolvane "$@" \
+        >"$file" 2>"$file.log" &
+    e2e_wait_until 20 grep -qx listening "$file" ||
+        e2e_fail "the listener did not register: $(cat "$file.log")"
+}

@@ -18,11 +18,7 @@ usage=$(LANG=en_US.UTF-8 "$TOLVANE_BIN" --help)
 [[ $usage == 'Usage: tolvane [options]'* ]] || e2e_fail "--help answered: $usage"
 
 events=$E2E_TMP/a11y-events.txt
-/usr/bin/python3 "$here/desktop_probe.py" a11y-events tolvane object:state-changed:focused \
-    object:state-changed:showing window:create window:activate \
-    >"$events" 2>"$E2E_TMP/a11y-events.log" &
-e2e_wait_until 15 grep -qx listening "$events" ||
-    e2e_fail "the listener did not register: $(cat "$E2E_TMP/a11y-events.log")"
+e2e_listen_a11y "$events" object:state-changed:focused object:state-changed:showing window:create window:activate
 
 e2e_write_settings <<'INI'
 [Settings]

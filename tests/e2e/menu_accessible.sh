@@ -17,10 +17,8 @@ INI
 e2e_start_app '2026-12-14 10:00:00'
 clock=$(e2e_wait_clock)
 
-events=$E2E_TMP/a11y-events.log
-/usr/bin/python3 "$here/desktop_probe.py" a11y-events tolvane object:state-changed:focused \
-    object:state-changed:checked >"$events" 2>&1 &
-e2e_wait_until 20 grep -q '^listening$' "$events" || e2e_fail "no listener: $(cat "$events")"
+events=$E2E_TMP/a11y-events.txt
+e2e_listen_a11y "$events" object:state-changed:focused object:state-changed:checked
 
 # heard KEYS... -> NAME: presses the keys in the open menu and prints "role checked" of the item
 # the program then reports focused, as the listener heard it; the program learns of the listener
