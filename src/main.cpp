@@ -47,6 +47,7 @@ int main(int argc, char *argv[])
     QtTranslations::install(QtTranslations::programLanguage());
     QApplication::setQuitOnLastWindowClosed(false);
     platform::MapRequestNudge mapRequestNudge;
+    platform::ModalFocusKeeper modalFocusKeeper;
     installFontSubstitutions();
     isButton::setLinkOpener(platform::openUrl);
     platform::SystemTimeSource systemTime;

@@ -119,6 +119,77 @@ void skipTaskbarAndPager(QWidget *window)
     sendToWindowManager(c, id, state, {1, skipTaskbar, skipPager, 1});
 }
 
+void activateWindow(QWidget *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->isVisible() || !window->windowHandle())
+        return;
+    // Source indication 2: a pager's request, made for the person; no time stamp, so no older
+    // input can outrank it.
+    sendToWindowManager(c, xcb_window_t(window->windowHandle()->winId()),
+                        internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0});
+}
+
+namespace {
+
+// Whether `modal`, a shown modal window, takes the input of the top-level window `window`.
+bool blocks(const QWidget *modal, const QWidget *window)
+{
+    if (window == modal || modal->isAncestorOf(window))
+        return false;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return true;
+    // A window-modal window blocks the windows it stands over: its parent's, and theirs.
+    for (const QWidget *w = modal->parentWidget(); w; w = w->parentWidget())
+        if (w->window() == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
+ModalFocusKeeper::ModalFocusKeeper(QObject *parent) : QObject(parent)
+{
+    if (x11Connection())
+        qApp->installNativeEventFilter(this);
+}
+
+ModalFocusKeeper::~ModalFocusKeeper()
+{
+    if (qApp)
+        qApp->removeNativeEventFilter(this);
+}
+
+bool ModalFocusKeeper::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+        return false;
+    const auto *focus = reinterpret_cast<const xcb_focus_in_event_t *>(event);
+    if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB ||
+        focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+        return false;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return false;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->windowHandle() ||
+            xcb_window_t(window->windowHandle()->winId()) != focus->event)
+            continue;
+        if (blocks(modal, window)) {
+            // After the window manager has done with the click that brought the focus here.
+            QTimer::singleShot(0, this, [modal = QPointer<QWidget>(modal)] {
+                if (modal && modal->isVisible())
+                    activateWindow(modal);
+            });
+        }
+        break;
+    }
+    return false;
+}
+
 MapRequestNudge::MapRequestNudge(QObject *parent) : QObject(parent)
 {
     qApp->installEventFilter(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 class QWidget;
@@ -19,6 +20,28 @@ void setDesktopLayer(QWidget *window, Layer layer);
 // Keeps a shown window out of the taskbar and the pager; from its show event on, before the
 // window is mapped, it is out of them from the start.
 void skipTaskbarAndPager(QWidget *window);
+
+// Asks the window manager to make a shown window the active one, as a taskbar or pager asks for
+// the window a person chose there. A program's own request is judged by the window manager's
+// focus-stealing prevention against the person's last input, which may have gone to another
+// program; this one is granted.
+void activateWindow(QWidget *window);
+
+// Keeps the keyboard with a modal window. A click on a window that a modal window blocks makes
+// the window manager give that window the focus, where keys are lost (Qt hands no input to a
+// blocked window, and its own request to activate the modal window carries the time of its
+// last event, which the window manager or the X server may find too old). The modal window is
+// made active again instead, as a person expects.
+class ModalFocusKeeper : public QObject, private QAbstractNativeEventFilter
+{
+public:
+    // Watches the whole application from here on.
+    explicit ModalFocusKeeper(QObject *parent = nullptr);
+    ~ModalFocusKeeper() override;
+
+private:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
+};
 
 // Sees every window of the program through to its mapping by the window manager. openbox 3.6
 // moves the events already waiting into a queue of its own at the end of its start-up and then
