@@ -12,7 +12,6 @@
 #include "widgets/XPContainer.h"
 #include "widgets/isButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -28,7 +27,7 @@ constexpr int kTimeBoxLength = 6;
 
 AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_alarms(alarms),
-      m_frame((new WindowFrame(this, 4245, 2625))->container())
+      m_face(new WindowFrame(this, 4245, 2625)), m_frame(m_face->container())
 {
     setObjectName(QStringLiteral("frmAddAlm"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -61,6 +60,9 @@ AlarmEditor::AlarmEditor(const AlarmState &alarms, QWidget *parent)
     m_isButton2 = makeButton(m_frame, QStringLiteral("isButton2"), tr("取消"),
                              twipsRect(2190, 2130, 1200, 330));
     connect(m_isButton2, &isButton::Click, this, &QDialog::reject);
+    // Enter confirms unless the focus is on Cancel; Escape cancels.
+    m_face->setDefaultButton(m_isButton1);
+    m_face->setCancelAction([this] { reject(); });
 
     // Load: the time box proposes the next minute.
     setTimeText(alarmtime::proposal(TimeSource::current().now().time()));
@@ -139,15 +141,4 @@ void AlarmEditor::confirm()
     }
     emit confirmed(*time, m_text2->text());
     accept();
-}
-
-void AlarmEditor::keyPressEvent(QKeyEvent *event)
-{
-    // Esc is the dialog's own (reject); Enter has no default push button here to go to.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        confirm();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 struct AlarmState;
+class WindowFrame;
 class XPContainer;
 class isButton;
 class QLineEdit;
@@ -48,9 +49,6 @@ signals:
     // The time as stored ("07:05") and the message exactly as typed.
     void confirmed(const QString &time, const QString &message);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void Text1_Change();
     // Sets the time box from code: filtered like typing, but not held to six characters.
@@ -62,6 +60,7 @@ private:
     bool m_settingFromCode = false;
     // The time box as the last change left it, for refusing a seventh character.
     QString m_acceptedTime;
+    WindowFrame *m_face;
     XPContainer *m_frame;
     QLineEdit *m_text1;
     QLineEdit *m_text2;

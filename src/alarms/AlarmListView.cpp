@@ -69,6 +69,10 @@ AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
     setItemDelegate(new OneLineDelegate(this));
     QPalette pal = palette();
     pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
+    // The selected row is the one "删除 " removes: it stays as plain to see when the focus is
+    // on a button.
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
     setPalette(pal);
 
     connect(this, &QTreeWidget::itemClicked, this,
@@ -167,6 +171,23 @@ QRect AlarmListView::rowRect(qint64 row) const
     return it ? visualItemRect(it) : QRect();
 }
 
+void AlarmListView::showCurrentRow(qint64 row)
+{
+    QTreeWidgetItem *it = item(row);
+    if (!it) {
+        clearSelection();
+        return;
+    }
+    setCurrentItem(it);
+    scrollToItem(it);
+}
+
+int AlarmListView::selectedRow() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? 0 : indexOfTopLevelItem(selected.front()) + 1;
+}
+
 void AlarmListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
@@ -175,6 +196,11 @@ void AlarmListView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void AlarmListView::keyPressEvent(QKeyEvent *event)
 {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit EnterPressed();
+        return;
+    }
     const QTreeWidgetItem *before = currentItem();
     QTreeWidget::keyPressEvent(event);
     if (QTreeWidgetItem *now = currentItem(); now && now != before)

@@ -46,11 +46,18 @@ public:
     // The place of a row on the screen, in the view's viewport.
     QRect rowRect(qint64 row) const;
 
+    // Shows `row` as the current row, selected; a number of no row leaves none selected.
+    void showCurrentRow(qint64 row);
+    // The row shown selected; 0 when none is.
+    int selectedRow() const;
+
 signals:
     // A row was clicked, or selected with the keyboard.
     void ItemClick(int row);
     // A double-click anywhere in the list; the click on a row before it came first.
     void DblClick();
+    // Enter on the list, which opens its current row as a double-click does.
+    void EnterPressed();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

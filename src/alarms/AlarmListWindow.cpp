@@ -70,10 +70,12 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
 
     ClickablePicture *closePicture =
         addHeaderPicture(QStringLiteral("isButton1"), pictures::closeSymbol(), 5880);
-    connect(closePicture, &ClickablePicture::clicked, this, [this] {
+    auto saveAndClose = [this] {
         SaveAlmItem();
         close(); // the close handler stores the sound switch with the settings
-    });
+    };
+    connect(closePicture, &ClickablePicture::clicked, this, saveAndClose);
+    setCancelAction(saveAndClose);
 
     isButton *bAdd =
         makeIconButton(tr("添加 "), pictures::add(), twipsRect(90, 420, 855, 375), face, "bAdd");
@@ -113,6 +115,12 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     label1->setBuddy(m_almList);
     connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
     connect(m_almList, &AlarmListView::DblClick, this, &AlarmListWindow::modifyAlarm);
+    connect(m_almList, &AlarmListView::EnterPressed, this, &AlarmListWindow::modifyAlarm);
+    // A click on empty space clears the view's selection, but not the row "删除 " names.
+    connect(m_almList, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (m_almList->selectedRow() == 0 && m_almList->hasRow(SelectedIndex))
+            showSelectedRow();
+    });
 
     ClickablePicture *picture1 = addHeaderPicture(
         QStringLiteral("Picture1"), pictures::minimiseSymbol(), 5610, WindowFrame::Layer::Window);
@@ -167,6 +175,12 @@ void AlarmListWindow::LoadAlmItem()
     }
     if (modifying)
         m_modifyRow = m_almList->rowHandle(modifying);
+    showSelectedRow();
+}
+
+void AlarmListWindow::showSelectedRow()
+{
+    m_almList->showCurrentRow(SelectedIndex == 0 ? 1 : SelectedIndex);
 }
 
 void AlarmListWindow::SaveAlmItem()
@@ -199,6 +213,7 @@ void AlarmListWindow::deleteAlarm()
         SelectedIndex = 1;
     m_almList->removeRow(SelectedIndex); // a number past the last row removes nothing
     SaveAlmItem();
+    showSelectedRow(); // the row that moved into its place, if any
 }
 
 void AlarmListWindow::modifyAlarm()
@@ -227,6 +242,7 @@ void AlarmListWindow::appendRow(const QString &time, const QString &message)
 {
     addAlarmRow(time, message);
     SaveAlmItem();
+    showSelectedRow(); // the first row added to an empty list is row 1
 }
 
 void AlarmListWindow::storeModified(const QString &time, const QString &message)

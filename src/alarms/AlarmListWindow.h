@@ -59,6 +59,8 @@ private:
     void deleteAlarm();
     void modifyAlarm();
     void addAlarmRow(const QString &time, const QString &message);
+    // Shows row SelectedIndex selected, so that the row "删除 " removes is always in sight.
+    void showSelectedRow();
     // A new row at the end, stored at once.
     void appendRow(const QString &time, const QString &message);
     void storeModified(const QString &time, const QString &message);

@@ -93,6 +93,9 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_isButton1 = makeButton(frame(), QStringLiteral("isButton1"), tr("确定"),
                              twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
+    // Enter and Escape close it too, as Space on the focused OK does.
+    setDefaultButton(m_isButton1);
+    setCancelAction([this] { close(); });
 
     auto *image1 = new ClickablePicture(pictures::alarmClock32(), frame());
     image1->setObjectName(QStringLiteral("Image1"));

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
@@ -221,6 +222,19 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent *event)
     emit clicked();
     if (event->button() == Qt::RightButton)
         emit contextMenuRequested(event->globalPosition().toPoint());
+}
+
+void ClockWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The keyboard's way to the pop-up menu, as a right-click: the menu key, or Shift+F10.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        emit clicked();
+        emit contextMenuRequested(mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ClockWindow::mouseDoubleClickEvent(QMouseEvent *event)

@@ -56,9 +56,11 @@ AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     if (!homePage.isEmpty())
         m_label2->setCursor(Qt::PointingHandCursor);
 
-    connect(makeButton(frame(), QStringLiteral("isButton1"), tr("确定"),
-                       twipsRect(1410, 1800, 1050, 330)),
-            &isButton::Click, this, &AboutWindow::isButton1_Click);
+    isButton *ok = makeButton(frame(), QStringLiteral("isButton1"), tr("确定"),
+                              twipsRect(1410, 1800, 1050, 330));
+    connect(ok, &isButton::Click, this, &AboutWindow::isButton1_Click);
+    setDefaultButton(ok);
+    setCancelAction([this] { isButton1_Click(); });
 
     // Every key typed anywhere in the window reaches the window first.
     installEventFilter(this);

@@ -47,12 +47,14 @@ ColorDialog::ColorDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
         caption->setBuddy(picker);
         m_pickers[std::size_t(i)] = picker;
     }
-    connect(
-        makeButton(this, QStringLiteral("isButton1"), tr("确定"), twipsRect(570, 2115, 1125, 330)),
-        &isButton::Click, this, &ColorDialog::isButton1_Click);
+    isButton *ok =
+        makeButton(this, QStringLiteral("isButton1"), tr("确定"), twipsRect(570, 2115, 1125, 330));
+    connect(ok, &isButton::Click, this, &ColorDialog::isButton1_Click);
+    setDefaultButton(ok);
     connect(
         makeButton(this, QStringLiteral("isButton2"), tr("取消"), twipsRect(2085, 2115, 1125, 330)),
         &isButton::Click, this, &ColorDialog::isButton2_Click);
+    setCancelAction([this] { isButton2_Click(); });
 }
 
 void ColorDialog::isButton1_Click()

@@ -90,13 +90,15 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_ifenhhlp = makeCheckBox(face, QStringLiteral("ifenhhlp"), theme::backDark,
                               twipsRect(2370, 3060, 1335, 255));
 
-    // OK and Cancel sit on the window itself, over the frame.
-    connect(
-        makeButton(this, QStringLiteral("isButton1"), tr("确定"), twipsRect(1590, 3435, 1125, 330)),
-        &isButton::Click, this, &ConfigDialog::isButton1_Click);
+    // OK and Cancel sit on the window itself, over the frame; Enter is OK and Escape Cancel.
+    isButton *ok =
+        makeButton(this, QStringLiteral("isButton1"), tr("确定"), twipsRect(1590, 3435, 1125, 330));
+    connect(ok, &isButton::Click, this, &ConfigDialog::isButton1_Click);
+    setDefaultButton(ok);
     connect(
         makeButton(this, QStringLiteral("isButton2"), tr("取消"), twipsRect(2850, 3450, 1125, 330)),
         &isButton::Click, this, &ConfigDialog::isButton2_Click);
+    setCancelAction([this] { isButton2_Click(); });
 
     load();
 }

@@ -25,6 +25,7 @@ HelpWindow::HelpWindow(const QString &programFolder, QWidget *parent)
         addHeaderPicture(QStringLiteral("isButton1"), pictures::closeSymbol(), 9885);
     closer->setAccessibleName(tr("关闭"));
     connect(closer, &ClickablePicture::clicked, this, &HelpWindow::isButton1_Click);
+    setCancelAction([this] { isButton1_Click(); });
 
     m_text1 = new QPlainTextEdit(frame());
     m_text1->setObjectName(QStringLiteral("Text1"));

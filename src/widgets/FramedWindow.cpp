@@ -4,9 +4,11 @@
 #include "widgets/ClickablePicture.h"
 #include "widgets/Theme.h"
 #include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace {
@@ -47,9 +49,48 @@ void WindowFrame::centre()
         m_window->move(screen->geometry().center() - m_window->rect().center());
 }
 
+void WindowFrame::setDefaultButton(isButton *button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDisplayAsDefault(false);
+    m_defaultButton = button;
+    if (button)
+        button->setDisplayAsDefault(true);
+}
+
+void WindowFrame::setCancelAction(std::function<void()> cancel)
+{
+    m_cancel = std::move(cancel);
+}
+
+bool WindowFrame::dialogKey(QKeyEvent *key)
+{
+    // Only plain keys: Ctrl+Enter or Shift+Escape mean something else to somebody.
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!m_defaultButton || !m_defaultButton->isVisible() || !m_defaultButton->isEnabled())
+            return false;
+        m_defaultButton->click();
+        return true;
+    case Qt::Key_Escape:
+        if (!m_cancel)
+            return false;
+        m_cancel();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool WindowFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window) {
+        // A key reaches the window itself when the control with the focus has not taken it.
+        if (event->type() == QEvent::KeyPress && dialogKey(static_cast<QKeyEvent *>(event)))
+            return true;
         if (event->type() == QEvent::Show && !m_placed) {
             m_placed = true;
             centre();

@@ -1,16 +1,24 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ClickablePicture;
+class isButton;
 class XPContainer;
+class QKeyEvent;
 class QPixmap;
 
 // The face of one of the program's dialogs: an XPContainer frame that covers the whole
 // borderless window and follows its size, shows a caption in its header, by which the window is
 // dragged, and carries the header's small pictures (close, minimise). The window is centred on
 // the screen the first time it shows. It ends no program when it closes.
+//
+// The frame also gives the window a dialog's keys: Enter that no control takes clicks the
+// default button, and Escape runs the window's cancel action ("取消", or its close picture).
 //
 // Some windows are designed at one size and take their frame's smaller size when they load;
 // they are made at the frame's size, since they never show at the other.
@@ -40,12 +48,22 @@ public:
     // Moves the window to the centre of the primary screen.
     void centre();
 
+    // The button that Enter clicks when the control with the focus does not take the key; it
+    // shows as the default (DisplayAsDefault).
+    void setDefaultButton(isButton *button);
+    // What Escape does.
+    void setCancelAction(std::function<void()> cancel);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool dialogKey(QKeyEvent *key);
+
     QWidget *m_window;
     XPContainer *m_container;
+    QPointer<isButton> m_defaultButton;
+    std::function<void()> m_cancel;
     bool m_placed = false;
 };
 
@@ -68,6 +86,11 @@ protected:
         return m_face->addHeaderPicture(name, picture, leftTw, layer);
     }
     void centre() { m_face->centre(); }
+    void setDefaultButton(isButton *button) { m_face->setDefaultButton(button); }
+    void setCancelAction(std::function<void()> cancel)
+    {
+        m_face->setCancelAction(std::move(cancel));
+    }
 
 private:
     WindowFrame *m_face;

@@ -403,6 +403,16 @@ void isButton::keyPressEvent(QKeyEvent *event)
         leftDown();
         typedSpace();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button, as in every dialog of the desktop; without
+        // modifiers only, so Ctrl+Enter and the like still reach the window.
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
     case Qt::Key_Left:
         focusNextPrevChild(false);
         return;

@@ -15,7 +15,8 @@ class QPainter;
 // The program's push button. It draws itself in one of eleven looks chosen by Style (the
 // dialogs use 8), shows a caption ("&x" underlines x and makes Alt+x its access key) and an
 // optional icon, has a normal, hot, pressed and disabled look, can act as a toggle button, and
-// raises Click. While the pointer is over it, it raises MouseEnter/MouseLeave and shows a
+// raises Click: on a left click, and from the keyboard on Space or Enter while it has the focus.
+// While the pointer is over it, it raises MouseEnter/MouseLeave and shows a
 // tooltip window of its own built from the text set with QWidget::setToolTip().
 //
 // A dialog button:
@@ -117,7 +118,8 @@ public:
     void setUseMaskColor(bool on);
     void setMousePointer(int code);
 
-    // The host's "this is the default button" state; only changes the look of some styles.
+    // The host's "this is the default button" state: changes the look of some styles, and
+    // the window's frame clicks this button when Enter reaches the window (WindowFrame).
     bool DisplayAsDefault() const { return m_displayAsDefault; }
     void setDisplayAsDefault(bool on);
 

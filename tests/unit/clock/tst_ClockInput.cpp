@@ -18,6 +18,8 @@ private slots:
     void buttons_data();
     void buttons();
     void labelTakesClicksOverItsArea();
+    void menuKeys_data();
+    void menuKeys();
     void minimiseIsUndone();
     void closeIsRefusedAndHandedOn();
 
@@ -66,6 +68,37 @@ void TestClockInput::buttons()
         QTest::mouseDClick(&clock, Qt::LeftButton, {}, QPoint(48, 70));
         QCOMPARE(doubleClicked.size(), 1);
     }
+}
+
+void TestClockInput::menuKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                               << true;
+    QTest::newRow("F10 alone") << int(Qt::Key_F10) << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Ctrl+menu key")
+        << int(Qt::Key_Menu) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+}
+
+// The keyboard opens the pop-up menu at the clock, as a right-click does.
+void TestClockInput::menuKeys()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+    ClockWindow clock(m_ctx->app());
+    clock.move(300, 200);
+    clock.show();
+    QSignalSpy clicked(&clock, &ClockWindow::clicked);
+    QSignalSpy menu(&clock, &ClockWindow::contextMenuRequested);
+    QTest::keyClick(&clock, Qt::Key(key), modifiers);
+    QCOMPARE(menu.size(), opens ? 1 : 0);
+    QCOMPARE(clicked.size(), opens ? 1 : 0);
+    if (opens)
+        QVERIFY(clock.geometry().contains(menu.front().front().toPoint()));
 }
 
 void TestClockInput::labelTakesClicksOverItsArea()
