@@ -53,7 +53,9 @@ QPoint placeAfterScreenChange(const QRect &window, const QList<QRect> &before,
 QList<QRect> screenRects()
 {
     QList<QRect> rects;
+    // A screen of no size (X11 without any monitor on, for a moment) holds no window.
     for (const QScreen *screen : QGuiApplication::screens())
-        rects.append(screen->geometry());
+        if (!screen->geometry().isEmpty())
+            rects.append(screen->geometry());
     return rects;
 }

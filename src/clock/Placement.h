@@ -24,5 +24,6 @@ QPoint fitOnScreens(const QPoint &place, const QSize &size, const QList<QRect> &
 QPoint placeAfterScreenChange(const QRect &window, const QList<QRect> &before,
                               const QList<QRect> &after);
 
-// The geometry of every screen the application sees, in pixels of the virtual desktop.
+// The geometry of every screen the application sees that has a size, in pixels of the virtual
+// desktop.
 QList<QRect> screenRects();
