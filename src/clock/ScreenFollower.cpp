@@ -40,9 +40,11 @@ void ScreenFollower::follow()
         return;
     const QList<QRect> before = std::exchange(m_screens, after);
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        // A pop-up menu or tip closes on its own and is placed each time it opens.
+        // A pop-up menu or tip closes on its own and is placed each time it opens; a maximised or
+        // full-screen window is fitted to its screen by the window manager.
         const Qt::WindowType type = window->windowType();
-        if (!window->isVisible() || type == Qt::Popup || type == Qt::ToolTip)
+        if (!window->isVisible() || type == Qt::Popup || type == Qt::ToolTip ||
+            (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
             continue;
         const QRect frame = window->frameGeometry();
         const QPoint place = placeAfterScreenChange(frame, before, after);
