@@ -10,6 +10,7 @@
 #include "clock/ClockWindow.h"
 #include "clock/Fader.h"
 #include "clock/Placement.h"
+#include "clock/ScreenFollower.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
@@ -24,20 +25,8 @@
 #include "widgets/MessageBox.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
-
-namespace {
-QList<QRect> screenRects()
-{
-    QList<QRect> rects;
-    for (const QScreen *screen : QGuiApplication::screens())
-        rects.append(screen->geometry());
-    return rects;
-}
-} // namespace
 
 Application::Application(AppContext &app, QObject *parent)
     : QObject(parent), m_app(app), m_scheduler(std::make_unique<AlarmScheduler>(app.alarms)),
@@ -46,6 +35,8 @@ Application::Application(AppContext &app, QObject *parent)
       m_exitRequests(new ExitRequests(this))
 {
     m_fader = new Fader(m_app.settings, *m_clock, this);
+    // Every window of the program stays in sight when a monitor goes or a screen shrinks.
+    new ScreenFollower(this);
     // The end of the fade-out is the end of the program; the tray icon goes with it.
     connect(m_fader, &Fader::fadeOutFinished, this, [this] {
         if (m_menuHost)

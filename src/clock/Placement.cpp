@@ -3,8 +3,11 @@
 #include "clock/ClockWindow.h"
 #include "platform/DesktopLayer.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 
 void SetTopmost(ClockWindow &clock, QWidget *window, bool ontop)
@@ -31,4 +34,28 @@ QPoint fitOnScreens(const QPoint &place, const QSize &size, const QList<QRect> &
         }
     }
     return best;
+}
+
+QPoint placeAfterScreenChange(const QRect &window, const QList<QRect> &before,
+                              const QList<QRect> &after)
+{
+    const QPoint place = window.topLeft();
+    const QPoint fitted = fitOnScreens(place, window.size(), after);
+    if (fitted == place)
+        return place;
+    const bool wasWhole = fitOnScreens(place, window.size(), before) == place;
+    const bool itsScreensStay = std::all_of(before.cbegin(), before.cend(), [&](const QRect &s) {
+        return !s.intersects(window) || after.contains(s);
+    });
+    return !wasWhole && itsScreensStay ? place : fitted;
+}
+
+QList<QRect> screenRects()
+{
+    QList<QRect> rects;
+    // A screen of no size (X11 without any monitor on, for a moment) holds no window.
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (!screen->geometry().isEmpty())
+            rects.append(screen->geometry());
+    return rects;
 }

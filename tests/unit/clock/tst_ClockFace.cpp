@@ -44,6 +44,8 @@ private slots:
 
     void placeFitsOnScreens_data();
     void placeFitsOnScreens();
+    void placeFollowsScreens_data();
+    void placeFollowsScreens();
 
 private:
     std::unique_ptr<ContextFixture> m_ctx;
@@ -415,6 +417,63 @@ void TestClockFace::placeFitsOnScreens()
     QFETCH(QPoint, fitted);
     const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     QCOMPARE(fitOnScreens(place, QSize(96, 96), screens), fitted);
+}
+
+void TestClockFace::placeFollowsScreens_data()
+{
+    QTest::addColumn<QList<QRect>>("before");
+    QTest::addColumn<QList<QRect>>("after");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QPoint>("place");
+    const QRect left(0, 0, 1920, 1080);
+    const QRect right(1920, 0, 1920, 1080);
+    const QList<QRect> two{left, right};
+    const QList<QRect> wide{QRect(0, 0, 3840, 1080)};
+    const QList<QRect> small{QRect(0, 0, 1280, 800)};
+    const QSize clock(96, 96);
+
+    QTest::newRow("its monitor goes: to the edge of the other")
+        << two << QList<QRect>{left} << QRect(QPoint(2500, 400), clock) << QPoint(1824, 400);
+    QTest::newRow("the other monitor goes: stays")
+        << two << QList<QRect>{left} << QRect(QPoint(100, 200), clock) << QPoint(100, 200);
+    QTest::newRow("the monitor comes back: no jump back")
+        << QList<QRect>{left} << two << QRect(QPoint(1824, 400), clock) << QPoint(1824, 400);
+    QTest::newRow("where the window manager left it")
+        << two << QList<QRect>{left} << QRect(QPoint(1911, 400), clock) << QPoint(1824, 400);
+    QTest::newRow("the screen shrinks")
+        << wide << small << QRect(QPoint(3000, 700), clock) << QPoint(1184, 700);
+    QTest::newRow("a dialog on a shrinking screen")
+        << wide << small << QRect(1000, 600, 400, 300) << QPoint(880, 500);
+    QTest::newRow("a monitor moves down") << two << QList<QRect>{left, QRect(1920, 500, 1920, 1080)}
+                                          << QRect(QPoint(2500, 100), clock) << QPoint(2500, 500);
+
+    // Partly off screen on purpose: left so while the screens it touches stay.
+    QTest::newRow("partly off, screens unchanged")
+        << two << two << QRect(QPoint(10, 1050), clock) << QPoint(10, 1050);
+    QTest::newRow("partly off its monitor, the other goes")
+        << two << QList<QRect>{left} << QRect(QPoint(-40, 300), clock) << QPoint(-40, 300);
+    QTest::newRow("over two monitors, a third goes")
+        << QList<QRect>{left, right, QRect(3840, 0, 1280, 1024)} << two
+        << QRect(QPoint(1900, 300), clock) << QPoint(1900, 300);
+    QTest::newRow("over two monitors, one goes")
+        << two << QList<QRect>{left} << QRect(QPoint(1900, 300), clock) << QPoint(1824, 300);
+    QTest::newRow("partly off the monitor that goes")
+        << two << QList<QRect>{left} << QRect(QPoint(3800, 300), clock) << QPoint(1824, 300);
+    QTest::newRow("partly off a screen that shrinks")
+        << wide << small << QRect(QPoint(100, 1050), clock) << QPoint(100, 704);
+    QTest::newRow("off every screen: a hidden host stays")
+        << two << QList<QRect>{left} << QRect(QPoint(16383, 16383), clock) << QPoint(16383, 16383);
+    QTest::newRow("no screen for a moment: nothing moves")
+        << two << QList<QRect>{} << QRect(QPoint(2500, 400), clock) << QPoint(2500, 400);
+}
+
+void TestClockFace::placeFollowsScreens()
+{
+    QFETCH(QList<QRect>, before);
+    QFETCH(QList<QRect>, after);
+    QFETCH(QRect, window);
+    QFETCH(QPoint, place);
+    QCOMPARE(placeAfterScreenChange(window, before, after), place);
 }
 
 QTEST_MAIN(TestClockFace)
