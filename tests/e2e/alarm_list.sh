@@ -16,6 +16,15 @@ darkest()
     e2e_screenshot "$shot"
     convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace gray -format '%[fx:int(255*minima)]' info:
 }
+# How far the greys inside a rectangle spread (0..255): text on any background spreads them, a
+# blank cell, selected or not, does not.
+spread()
+{
+    local shot=$E2E_TMP/shot.png
+    e2e_screenshot "$shot"
+    convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace gray \
+        -format '%[fx:int(255*(maxima-minima))]' info:
+}
 list_window() { e2e_find_windows --pid "$E2E_APP_PID" --name '^闹钟$'; }
 wm_state_is() { [[ $(xprop -id "$1" WM_STATE 2>/dev/null) == *"window state: $2"* ]]; }
 # The alert, told apart from a message box (same title) by its size.
@@ -70,8 +79,11 @@ editor_gone() { [[ -z $(e2e_find_windows --pid "$E2E_APP_PID" --name '^Form1$') 
 e2e_wait_until 10 editor_gone || e2e_fail "Enter did not close the editor"
 stored=$(e2e_ini_get Alarms 1) || e2e_fail "nothing stored under [Alarms]"
 [[ $stored == '07:05!get up! now' ]] || e2e_fail "stored '$stored', not '07:05!get up! now'"
-row_ink() { (($(darkest $row_x $row_y 60 14) < 120)); }
+# The new row is row 1, which "删除 " removes: it shows selected, its text on the highlight.
+row_ink() { (($(spread $row_x $row_y 60 14) > 60)); }
+row_selected() { (($(darkest $((row_x + 40)) $row_y 20 14) < 200)); }
 e2e_wait_until 5 row_ink || e2e_fail "row 1 of the list shows no time"
+e2e_wait_until 5 row_selected || e2e_fail "row 1 does not show selected"
 e2e_log "alarm 07:05 added after $((SECONDS - started)) s"
 [[ -z $(alert_window) ]] || e2e_fail "the alert showed before 07:05"
 
