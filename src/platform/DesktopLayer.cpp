@@ -150,8 +150,29 @@ bool blocks(const QWidget *modal, const QWidget *window)
 
 ModalFocusKeeper::ModalFocusKeeper(QObject *parent) : QObject(parent)
 {
-    if (x11Connection())
-        qApp->installNativeEventFilter(this);
+    if (!x11Connection())
+        return;
+    qApp->installNativeEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+void ModalFocusKeeper::activateLater(QWidget *modal)
+{
+    QTimer::singleShot(0, this, [modal = QPointer<QWidget>(modal)] {
+        if (modal && modal->isVisible())
+            activateWindow(modal);
+    });
+}
+
+bool ModalFocusKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *widget = static_cast<QWidget *>(watched);
+        if (modal && widget->window() == modal && !modal->isActiveWindow())
+            activateLater(modal);
+    }
+    return false;
 }
 
 ModalFocusKeeper::~ModalFocusKeeper()
@@ -178,13 +199,8 @@ bool ModalFocusKeeper::nativeEventFilter(const QByteArray &eventType, void *mess
         if (!window->windowHandle() ||
             xcb_window_t(window->windowHandle()->winId()) != focus->event)
             continue;
-        if (blocks(modal, window)) {
-            // After the window manager has done with the click that brought the focus here.
-            QTimer::singleShot(0, this, [modal = QPointer<QWidget>(modal)] {
-                if (modal && modal->isVisible())
-                    activateWindow(modal);
-            });
-        }
+        if (blocks(modal, window))
+            activateLater(modal);
         break;
     }
     return false;

@@ -31,7 +31,8 @@ void activateWindow(QWidget *window);
 // the window manager give that window the focus, where keys are lost (Qt hands no input to a
 // blocked window, and its own request to activate the modal window carries the time of its
 // last event, which the window manager or the X server may find too old). The modal window is
-// made active again instead, as a person expects.
+// made active again instead, as a person expects. Likewise a click into the modal window while
+// it is not the active window (the focus left with the window manager) makes it active.
 class ModalFocusKeeper : public QObject, private QAbstractNativeEventFilter
 {
 public:
@@ -39,8 +40,13 @@ public:
     explicit ModalFocusKeeper(QObject *parent = nullptr);
     ~ModalFocusKeeper() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override;
+    // Activates the modal window once the window manager is done with the click at hand.
+    void activateLater(QWidget *modal);
 };
 
 // Sees every window of the program through to its mapping by the window manager. openbox 3.6
