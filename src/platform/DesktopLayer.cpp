@@ -119,6 +119,31 @@ void skipTaskbarAndPager(QWidget *window)
     sendToWindowManager(c, id, state, {1, skipTaskbar, skipPager, 1});
 }
 
+void activateAsChosen(QWidget *window, int attempt)
+{
+    constexpr int kIntervalMs = 50;
+    constexpr int kAttempts = 5000 / kIntervalMs;
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->isVisible() || !window->windowHandle())
+        return;
+    const xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
+    // Asked of a window the window manager has taken on (it drops requests about others).
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    if (!viewable) {
+        if (attempt < kAttempts) {
+            QTimer::singleShot(kIntervalMs, window,
+                               [window, attempt] { activateAsChosen(window, attempt + 1); });
+        }
+        return;
+    }
+    // _NET_ACTIVE_WINDOW from a pager (source 2), at the current time, with no window of the
+    // program active to name.
+    sendToWindowManager(c, id, internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0});
+}
+
 MapRequestNudge::MapRequestNudge(QObject *parent) : QObject(parent)
 {
     qApp->installEventFilter(this);

@@ -20,6 +20,13 @@ void setDesktopLayer(QWidget *window, Layer layer);
 // window is mapped, it is out of them from the start.
 void skipTaskbarAndPager(QWidget *window);
 
+// Gives a shown window the focus as a pager or taskbar does when the person picks a window: an
+// alert that opens while the person types in another program reaches them. A request of the
+// program's own (Qt's requestActivate) carries the program's last user time, and openbox's
+// focus-stealing prevention refuses it once the person has used another window since. Asked as
+// soon as the window manager has mapped the window (looked at every 50 ms, for at most 5 s).
+void activateAsChosen(QWidget *window, int attempt = 0);
+
 // Sees every window of the program through to its mapping by the window manager. openbox 3.6
 // moves the events already waiting into a queue of its own at the end of its start-up and then
 // sleeps until another event arrives: a window shown while it was starting (a program started
