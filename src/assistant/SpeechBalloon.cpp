@@ -78,8 +78,14 @@ SpeechBalloon::SpeechBalloon(QWidget *parent)
 
 void SpeechBalloon::showText(const QString &text, const QRect &character)
 {
+    const bool newLine = text != m_label->text();
     m_label->setText(text);
     setWindowTitle(text);
+    // Screen readers keep the names they were told: a new line is told as a new name.
+    if (newLine) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
     const QFontMetrics metrics(m_label->font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, MaxTextWidth, 10000), Qt::TextWordWrap, text);
@@ -110,8 +116,6 @@ void SpeechBalloon::showText(const QString &text, const QRect &character)
     // A new line in a balloon that stays is told as a new showing of it, as a screen reader
     // speaks a notification when it shows.
     if (shownAlready) {
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
