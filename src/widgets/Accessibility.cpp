@@ -183,8 +183,13 @@ void notifyAccessibleStateChanged(QObject *control)
 {
     QAccessible::State changed;
     changed.pressed = true;
-    changed.checked = true;
-    changed.checkStateMixed = true;
+    // Only a control that can be ticked tells of its tick: a screen reader reads a push button
+    // again on every change of a "checked" it never had.
+    const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    if (iface && iface->state().checkable) {
+        changed.checked = true;
+        changed.checkStateMixed = true;
+    }
     QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
 }
