@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The Orca screen reader speaks the alarm's alert with no action of the person: Orca runs on the
+# test's accessibility bus (its speech read from its debug log, where it writes each utterance
+# before it goes to the speech server), the person works in another program's window (xmessage),
+# and an alarm stored for 23:00 comes: Orca says "alert" with the alert's caption, and its message.
+set -euo pipefail
+source "$(dirname "$0")/harness.sh"
+E2E_ACCESSIBILITY=1
+e2e_start_desktop
+
+command -v orca >/dev/null || e2e_fail "no orca (scripts/lib.sh installs it)"
+
+# Orca speaks into its log only: with no speech server to wait for, it never stalls on one (a
+# speech dispatcher without a voice holds every interruption of speech).
+mkdir -p "$HOME/.local/share/orca"
+cat >"$HOME/.local/share/orca/orca-customizations.py" <<'PY'
+import orca.speech
+
+orca.speech.init = lambda: None
+PY
+speech=$E2E_TMP/orca.debug
+orca --replace --debug-file="$speech" >"$E2E_TMP/orca.log" 2>&1 &
+# spoke REGEX: Orca said an utterance that matches (as it logs it, between quotes; it may end the
+# utterance with a full stop).
+spoke() { grep -a -q -P "SPEECH OUTPUT: '$1\.?'" "$speech" 2>/dev/null; }
+e2e_wait_until 60 spoke 'Screen reader on\.' ||
+    e2e_fail "Orca did not start: $(tail -n 20 "$E2E_TMP/orca.log")"
+
+e2e_write_settings <<'INI'
+[Settings]
+EnableHealthHelp=False
+[Alarms]
+1=23:00!该喝水了
+INI
+xmessage -title another-program -geometry 400x200+700+500 'another program' >/dev/null 2>&1 &
+other=$(e2e_wait_window 20 --name '^another-program$') || e2e_fail "the other program's window did not show"
+started=$SECONDS
+e2e_start_app '2026-12-14 22:59:50'
+e2e_wait_clock >/dev/null
+e2e_geometry "$other"
+xdotool mousemove $((E2E_X + E2E_W / 2)) $((E2E_Y + 20)) click 1
+e2e_wait_active "$other" || e2e_fail "the other program's window did not take the focus"
+
+# 22:59:50 plus ten seconds, a tick of the scheduler, and slack for a loaded machine and for
+# Orca, which speaks from a queue of its own.
+e2e_wait_until $((started + 60 - SECONDS)) spoke 'alert 23:00的闹钟' ||
+    e2e_fail "Orca did not announce the alert; it said: $(grep -a 'SPEECH OUTPUT' "$speech")"
+e2e_wait_until 10 spoke '该喝水了' ||
+    e2e_fail "Orca did not read the message; it said: $(grep -a 'SPEECH OUTPUT' "$speech")"
+kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"
+e2e_log "Orca said: $(grep -a -o -P "SPEECH OUTPUT: '\K[^']*" "$speech" | tr '\n' '|')"
