@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# The Orca screen reader speaks the alarm's alert with no action of the person: Orca runs on the
-# test's accessibility bus (its speech read from its debug log, where it writes each utterance
-# before it goes to the speech server), the person works in another program's window (xmessage),
-# and an alarm stored for 23:00 comes: Orca says "alert" with the alert's caption, and its message.
+# The Orca screen reader speaks an alert with no action of the person (argument: alarm or health).
+# Orca runs on the test's accessibility bus (its speech read from its debug log, where it writes
+# each utterance before it goes to the speech server), the person works in another program's
+# window (xmessage), and at 23:00 an alarm stored for then, or the night's health alert, comes:
+# Orca says "alert" with the alert's caption, then its message; for the health alert also the
+# button the keyboard is on and the wizard's two lines, as notifications.
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
+kind=${1:?alarm or health}
+# The night rule speaks at 23:00 on a system up for an hour; where the uptime cannot be set, the
+# uptime rule may take the hour instead, with its own message.
+E2E_UPTIME=3600
+e2e_uptime_settable || e2e_log "the uptime cannot be set here: either health message counts"
 E2E_ACCESSIBILITY=1
 e2e_start_desktop
 
@@ -26,12 +33,22 @@ spoke() { grep -a -q -P "SPEECH OUTPUT: '$1\.?'" "$speech" 2>/dev/null; }
 e2e_wait_until 60 spoke 'Screen reader on\.' ||
     e2e_fail "Orca did not start: $(tail -n 20 "$E2E_TMP/orca.log")"
 
-e2e_write_settings <<'INI'
+if [[ $kind == alarm ]]; then
+    e2e_write_settings <<'INI'
 [Settings]
 EnableHealthHelp=False
 [Alarms]
 1=23:00!该喝水了
 INI
+    expected=('alert 23:00的闹钟' '该喝水了')
+else
+    e2e_write_settings <<'INI'
+[Settings]
+EnableHealthHelp=True
+INI
+    expected=('alert 该休息了~' '(现在是23点了,您该休息了,不要影响明天的学习或工作哦!|您的电脑已经连续工作[0-9]+小时了)'
+        '确定 push button' 'notification 那确实！' 'notification 快去休息吧!')
+fi
 xmessage -title another-program -geometry 400x200+700+500 'another program' >/dev/null 2>&1 &
 other=$(e2e_wait_window 20 --name '^another-program$') || e2e_fail "the other program's window did not show"
 started=$SECONDS
@@ -41,11 +58,11 @@ e2e_geometry "$other"
 xdotool mousemove $((E2E_X + E2E_W / 2)) $((E2E_Y + 20)) click 1
 e2e_wait_active "$other" || e2e_fail "the other program's window did not take the focus"
 
-# 22:59:50 plus ten seconds, a tick of the scheduler, and slack for a loaded machine and for
-# Orca, which speaks from a queue of its own.
-e2e_wait_until $((started + 60 - SECONDS)) spoke 'alert 23:00的闹钟' ||
-    e2e_fail "Orca did not announce the alert; it said: $(grep -a 'SPEECH OUTPUT' "$speech")"
-e2e_wait_until 10 spoke '该喝水了' ||
-    e2e_fail "Orca did not read the message; it said: $(grep -a 'SPEECH OUTPUT' "$speech")"
+# 22:59:50 plus ten seconds, a tick of the timers, and slack for a loaded machine and for Orca,
+# which speaks from a queue of its own.
+for utterance in "${expected[@]}"; do
+    e2e_wait_until $((started + 60 - SECONDS)) spoke "$utterance" ||
+        e2e_fail "Orca did not say '$utterance'; it said: $(grep -a 'SPEECH OUTPUT' "$speech")"
+done
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"
 e2e_log "Orca said: $(grep -a -o -P "SPEECH OUTPUT: '\K[^']*" "$speech" | tr '\n' '|')"
