@@ -15,18 +15,30 @@ e2e_uptime_settable || e2e_log "the uptime cannot be set here: either health mes
 E2E_ACCESSIBILITY=1
 e2e_start_desktop
 
-command -v orca >/dev/null || e2e_fail "no orca (scripts/lib.sh installs it)"
+/usr/bin/python3 -c 'import orca.orca' 2>/dev/null || e2e_fail "no orca (scripts/lib.sh installs it)"
 
-# Orca speaks into its log only: with no speech server to wait for, it never stalls on one (a
-# speech dispatcher without a voice holds every interruption of speech).
-mkdir -p "$HOME/.local/share/orca"
-cat >"$HOME/.local/share/orca/orca-customizations.py" <<'PY'
-import orca.speech
-
-orca.speech.init = lambda: None
-PY
+# Orca started from its module rather than by its command, which refuses to run beside another
+# Orca of the same user anywhere on the machine and, told to replace it, kills it: tests and
+# people share the machine. It speaks into its log only: with no speech server to wait for, it
+# never stalls on one (a speech dispatcher without a voice holds every interruption of speech).
 speech=$E2E_TMP/orca.debug
-orca --replace --debug-file="$speech" >"$E2E_TMP/orca.log" 2>&1 &
+/usr/bin/python3 - "$speech" >"$E2E_TMP/orca.log" 2>&1 <<'PY' &
+import sys
+
+from orca import debug
+
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w")
+
+from orca import orca, speech  # noqa: E402
+
+speech.init = lambda: None
+manager = orca.getSettingsManager()
+manager.activate(None, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+PY
 # spoke REGEX: Orca said an utterance that matches (as it logs it, between quotes; it may end the
 # utterance with a full stop).
 spoke() { grep -a -q -P "SPEECH OUTPUT: '$1\.?'" "$speech" 2>/dev/null; }
