@@ -144,8 +144,11 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // derived up.
     if (className == QLatin1String("QDialog") || className == QLatin1String("QWidget")) {
         auto *window = static_cast<QWidget *>(object);
-        // A window a person works in (not a picture that never takes the focus) is no filler.
-        if (!window->isWindow() || window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        // A window a person works in is no filler; pop-ups, tips and pictures that never take
+        // the focus are left as they are.
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip ||
+            window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
             return nullptr;
         const QVariant role = window->property(kWindowRole);
         const bool dialog = className == QLatin1String("QDialog");

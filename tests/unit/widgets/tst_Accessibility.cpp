@@ -18,6 +18,7 @@ private slots:
     void windowsNamedByTheirFrame_data();
     void windowsNamedByTheirFrame();
     void shownCaptionChangeRenamesTheWindow();
+    void windowsWithoutFrame();
 };
 
 void TestAccessibility::namesLeaveOutPadding_data()
@@ -96,6 +97,21 @@ void TestAccessibility::shownCaptionChangeRenamesTheWindow()
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("添加闹钟"));
     window.frame()->setCaption(QStringLiteral("修改闹钟"));
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("修改闹钟"));
+}
+
+void TestAccessibility::windowsWithoutFrame()
+{
+    // A window without a frame (the clock) is a frame named by its title, not a filler.
+    QWidget clock(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    clock.setWindowTitle(QStringLiteral("Tolvane"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&clock);
+    QCOMPARE(iface->role(), QAccessible::Window);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Tolvane"));
+    // Pop-ups and pictures that never take the focus keep Qt's own reading.
+    QWidget popup(nullptr, Qt::Popup);
+    QVERIFY(QAccessible::queryAccessibleInterface(&popup)->role() != QAccessible::Window);
+    QWidget picture(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    QVERIFY(QAccessible::queryAccessibleInterface(&picture)->role() != QAccessible::Window);
 }
 
 QTEST_MAIN(TestAccessibility)
