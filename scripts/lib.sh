@@ -18,13 +18,14 @@ TOLVANE_BUILD_PACKAGES=(
 # StatusNotifier host, and tint2, an XEmbed one), tools that drive and read the screen, fake wall
 # clock, the fonts the program substitutes, procps for pgrep, the test's own session bus and the
 # accessibility bus with gdbus to read it and Python's AT-SPI bindings to listen to its events as
-# a screen reader does), Qt's own translations, which the program loads, and the validators of the
-# installed .desktop files and metainfo.
+# a screen reader does, and the Orca screen reader itself, whose speech a test reads from its debug
+# log), Qt's own translations, which the program loads, and the validators of the installed
+# .desktop files and metainfo.
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
     xvfb xauth openbox trayer xcompmgr
     xdotool x11-utils x11-xserver-utils wmctrl imagemagick faketime procps
-    dbus at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0
+    dbus at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0 orca
     xfce4-panel xfconf tint2
     fonts-arphic-uming fonts-dejavu-core
     qt6-translations-l10n

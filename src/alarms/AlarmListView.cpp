@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kIconKeyRole = Qt::UserRole + 1;
 
-// A row as a screen reader reads it: its first cell names the whole row, time and message.
+// A cell as a screen reader reads it: after its column's header ("时间 07:30", "信息 ..."), as a
+// sighted person reads it below the header. Screen readers read a whole row as the keyboard moves
+// through the list, and say a header only when the column changes, which it never does here.
 class AlarmRowItem : public QTreeWidgetItem
 {
 public:
@@ -20,11 +22,13 @@ public:
 
     QVariant data(int column, int role) const override
     {
-        if (column == 0 && role == Qt::AccessibleTextRole) {
-            const QString time = text(0), message = text(1);
-            if (time.isEmpty() || message.isEmpty())
-                return time + message;
-            return time + QLatin1Char(' ') + message;
+        if (role == Qt::AccessibleTextRole) {
+            const QTreeWidgetItem *header = treeWidget() ? treeWidget()->headerItem() : nullptr;
+            const QString heading = header ? header->text(column) : QString();
+            const QString value = text(column);
+            if (heading.isEmpty() || value.isEmpty())
+                return heading + value;
+            return heading + QLatin1Char(' ') + value;
         }
         return QTreeWidgetItem::data(column, role);
     }

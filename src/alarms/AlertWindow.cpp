@@ -63,7 +63,7 @@ void installAlertFactory()
 } // namespace
 
 AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
-    : FramedWindow(QStringLiteral("frmAlmAlert"), tr("提示"), 3570, 2085, parent, Qt::Tool),
+    : FramedWindow(QStringLiteral("frmAlmAlert"), tr("提示"), 3570, 2085, parent, Qt::Dialog),
       m_app(app), m_clock(clock), m_timer1(new QTimer(this))
 {
     installAlertFactory();
@@ -127,9 +127,15 @@ void AlertWindow::showAlert()
         load();
     if (isVisible())
         return; // shown again at every tick of an unanswered alarm: nothing to do
+    // The person answers with the button: the focus starts there, not on the message, which
+    // the alert's own description reads whole.
+    m_isButton1->setFocus();
     show();
-    // Kept out of the taskbar; the window manager takes that request once the window shows.
+    // Kept out of the taskbar; the window manager takes that request once the window shows. As a
+    // dialog, not a utility window, it stays in the window manager's Alt+Tab cycle all the same.
     platform::skipTaskbarAndPager(this);
+    // It reaches the person, and their screen reader, also while they type in another program.
+    platform::activateAsChosen(this);
 }
 
 void AlertWindow::setCaption(const QString &caption)

@@ -3,6 +3,7 @@
 #include "platform/DesktopLayer.h"
 #include "widgets/Fonts.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +15,37 @@ const QColor kFill(255, 253, 231);
 const QColor kOutline(96, 84, 60);
 const QColor kText(32, 32, 32);
 constexpr int kGap = 2; // between the tail's tip and the character
+
+// What the character says reaches a screen reader as a notification that shows: one object named
+// by the line, as a screen reader speaks a notification of the desktop that appears, without the
+// focus leaving the window the person is in.
+class BalloonAccessible : public QAccessibleWidget
+{
+public:
+    explicit BalloonAccessible(SpeechBalloon *balloon)
+        : QAccessibleWidget(balloon, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const SpeechBalloon *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    // The line is said once: its label is a drawn part of the balloon, not an object of its own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+};
+
+QAccessibleInterface *balloonFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("SpeechBalloon") && object && object->isWidgetType())
+        return new BalloonAccessible(static_cast<SpeechBalloon *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 SpeechBalloon::SpeechBalloon(QWidget *parent)
@@ -21,6 +53,11 @@ SpeechBalloon::SpeechBalloon(QWidget *parent)
                           Qt::WindowDoesNotAcceptFocus),
       m_label(new QLabel(this))
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(balloonFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("SpeechBalloon"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -41,8 +78,14 @@ SpeechBalloon::SpeechBalloon(QWidget *parent)
 
 void SpeechBalloon::showText(const QString &text, const QRect &character)
 {
+    const bool newLine = text != m_label->text();
     m_label->setText(text);
     setWindowTitle(text);
+    // Screen readers keep the names they were told: a new line is told as a new name.
+    if (newLine) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
     const QFontMetrics metrics(m_label->font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, MaxTextWidth, 10000), Qt::TextWordWrap, text);
@@ -66,9 +109,16 @@ void SpeechBalloon::showText(const QString &text, const QRect &character)
 
     const QRect bubble = bubbleRect();
     m_label->setGeometry(bubble.adjusted(Padding, Padding, -Padding, -Padding));
+    const bool shownAlready = isVisible();
     show();
     raise();
     update();
+    // A new line in a balloon that stays is told as a new showing of it, as a screen reader
+    // speaks a notification when it shows.
+    if (shownAlready) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 QString SpeechBalloon::text() const

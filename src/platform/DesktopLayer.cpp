@@ -119,15 +119,29 @@ void skipTaskbarAndPager(QWidget *window)
     sendToWindowManager(c, id, state, {1, skipTaskbar, skipPager, 1});
 }
 
-void activateWindow(QWidget *window)
+void activateAsChosen(QWidget *window, int attempt)
 {
+    constexpr int kIntervalMs = 50;
+    constexpr int kAttempts = 5000 / kIntervalMs;
     xcb_connection_t *c = x11Connection();
     if (!c || !window->isVisible() || !window->windowHandle())
         return;
-    // Source indication 2: a pager's request, made for the person; no time stamp, so no older
-    // input can outrank it.
-    sendToWindowManager(c, xcb_window_t(window->windowHandle()->winId()),
-                        internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0});
+    const xcb_window_t id = xcb_window_t(window->windowHandle()->winId());
+    // Asked of a window the window manager has taken on (it drops requests about others).
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(attributes);
+    if (!viewable) {
+        if (attempt < kAttempts) {
+            QTimer::singleShot(kIntervalMs, window,
+                               [window, attempt] { activateAsChosen(window, attempt + 1); });
+        }
+        return;
+    }
+    // _NET_ACTIVE_WINDOW from a pager (source 2), at the current time, with no window of the
+    // program active to name.
+    sendToWindowManager(c, id, internAtom(c, "_NET_ACTIVE_WINDOW"), {2, XCB_CURRENT_TIME, 0});
 }
 
 namespace {
@@ -160,7 +174,7 @@ void ModalFocusKeeper::activateLater(QWidget *modal)
 {
     QTimer::singleShot(0, this, [modal = QPointer<QWidget>(modal)] {
         if (modal && modal->isVisible())
-            activateWindow(modal);
+            activateAsChosen(modal);
     });
 }
 

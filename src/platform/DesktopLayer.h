@@ -21,11 +21,12 @@ void setDesktopLayer(QWidget *window, Layer layer);
 // window is mapped, it is out of them from the start.
 void skipTaskbarAndPager(QWidget *window);
 
-// Asks the window manager to make a shown window the active one, as a taskbar or pager asks for
-// the window a person chose there. A program's own request is judged by the window manager's
-// focus-stealing prevention against the person's last input, which may have gone to another
-// program; this one is granted.
-void activateWindow(QWidget *window);
+// Gives a shown window the focus as a pager or taskbar does when the person picks a window: an
+// alert that opens while the person types in another program reaches them. A request of the
+// program's own (Qt's requestActivate) carries the program's last user time, and openbox's
+// focus-stealing prevention refuses it once the person has used another window since. Asked as
+// soon as the window manager has mapped the window (looked at every 50 ms, for at most 5 s).
+void activateAsChosen(QWidget *window, int attempt = 0);
 
 // Keeps the keyboard with a modal window. A click on a window that a modal window blocks makes
 // the window manager give that window the focus, where keys are lost (Qt hands no input to a

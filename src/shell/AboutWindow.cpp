@@ -1,6 +1,7 @@
 #include "shell/AboutWindow.h"
 
 #include "core/Twips.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ClickablePicture.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
@@ -25,6 +26,7 @@ QString AboutWindow::rightsNotice()
 AboutWindow::AboutWindow(const QString &homePage, QWidget *parent)
     : FramedWindow(QStringLiteral("frmAbout"), tr("关于 Dialora"), 4020, 2250, parent, Qt::Tool)
 {
+    setAccessibleWindowRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     frame()->setCaption(tr("关于 Korvel电脑闹钟"));
 

@@ -3,6 +3,7 @@
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
 #include "core/Twips.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ColorPicker.h"
 #include "widgets/Controls.h"
 #include "widgets/XPContainer.h"
@@ -33,6 +34,7 @@ ColorDialog::ColorDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     : FramedWindow(QStringLiteral("frmCClr"), tr("颜色选择"), 4365, 2640, parent), m_app(app),
       m_clock(clock)
 {
+    setAccessibleWindowRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < 4; ++i) {
         const Row &row = kRows[i];

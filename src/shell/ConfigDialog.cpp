@@ -6,6 +6,7 @@
 #include "core/Rounding.h"
 #include "core/SettingsCodec.h"
 #include "core/Twips.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
@@ -39,6 +40,7 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     : FramedWindow(QStringLiteral("frmConfig"), tr("时钟设置"), 4485, 4005, parent), m_app(app),
       m_clock(clock)
 {
+    setAccessibleWindowRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     XPContainer *face = frame();
 

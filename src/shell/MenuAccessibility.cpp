@@ -67,7 +67,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return accessibleCaption(m_action->text());
+            return accessibleName(m_action->text());
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
@@ -84,6 +84,11 @@ public:
     {
         if (m_action->isSeparator())
             return QAccessible::Separator;
+        // An item that opens a submenu says so by its role, as the menus of other toolkits do
+        // (there a "menu" among menu items). Qt 6.4's bridge maps no role of its own to that
+        // one; its pop-up menu is the nearest, and a screen reader reads it after the name.
+        if (m_action->menu())
+            return QAccessible::PopupMenu;
         return m_action->isCheckable() ? QAccessible::CheckBox : QAccessible::MenuItem;
     }
 
@@ -96,6 +101,7 @@ public:
         s.disabled = m_action->isSeparator() || !m_action->isEnabled();
         s.checkable = m_action->isCheckable();
         s.checked = m_action->isChecked();
+        s.hasPopup = m_action->menu() != nullptr;
         return s;
     }
 

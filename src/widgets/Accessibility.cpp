@@ -9,6 +9,15 @@
 
 namespace {
 
+const char kWindowRole[] = "accessibleWindowRole";
+
+// The frame that covers a framed window, if the window wears one.
+XPContainer *windowFrame(const QWidget *window)
+{
+    return window->findChild<XPContainer *>(QStringLiteral("XPContainer1"),
+                                            Qt::FindDirectChildrenOnly);
+}
+
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -18,7 +27,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return accessibleCaption(button()->Caption());
+            return accessibleName(button()->Caption());
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -64,9 +73,14 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return box()->Caption();
+            return accessibleName(box()->Caption());
         return QAccessibleWidget::text(t);
     }
+    // One control: its box and caption are drawn parts of it, not objects of their own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -93,7 +107,25 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<XPContainer *>(widget())->Caption();
+            return accessibleName(static_cast<XPContainer *>(widget())->Caption());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A window: a frame, a dialog or an alert, named by the caption of its frame when it wears one.
+class FramedWindowAccessible : public QAccessibleWidget
+{
+public:
+    FramedWindowAccessible(QWidget *window, QAccessible::Role role)
+        : QAccessibleWidget(window, role)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (const XPContainer *frame = windowFrame(widget()))
+                return accessibleName(frame->Caption());
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -108,6 +140,22 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new CheckBoxAccessible(static_cast<XpCheckBox *>(object));
     if (className == QLatin1String("XPContainer"))
         return new ContainerAccessible(static_cast<XPContainer *>(object));
+    // Reached for every window class that no factory knows by its own name, from the most
+    // derived up.
+    if (className == QLatin1String("QDialog") || className == QLatin1String("QWidget")) {
+        auto *window = static_cast<QWidget *>(object);
+        // A window a person works in is no filler; pop-ups, tips and pictures that never take
+        // the focus are left as they are.
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip ||
+            window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            return nullptr;
+        const QVariant role = window->property(kWindowRole);
+        const bool dialog = className == QLatin1String("QDialog");
+        return new FramedWindowAccessible(
+            window, role.isValid() ? QAccessible::Role(role.toInt())
+                                   : (dialog ? QAccessible::Dialog : QAccessible::Window));
+    }
     return nullptr;
 }
 
@@ -138,10 +186,25 @@ void notifyAccessibleStateChanged(QObject *control)
 {
     QAccessible::State changed;
     changed.pressed = true;
-    changed.checked = true;
-    changed.checkStateMixed = true;
+    // Only a control that can be ticked tells of its tick: a screen reader reads a push button
+    // again on every change of a "checked" it never had.
+    const QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    if (iface && iface->state().checkable) {
+        changed.checked = true;
+        changed.checkStateMixed = true;
+    }
     QAccessibleStateChangeEvent event(control, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void setAccessibleWindowRole(QWidget *window, QAccessible::Role role)
+{
+    window->setProperty(kWindowRole, int(role));
+}
+
+QString accessibleName(const QString &caption)
+{
+    return accessibleCaption(caption).trimmed();
 }
 
 QString accessibleCaption(const QString &caption)

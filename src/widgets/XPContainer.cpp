@@ -123,6 +123,10 @@ void XPContainer::setCaption(const QString &caption)
     m_caption = caption;
     redraw();
     notifyAccessibleNameChanged(this);
+    // A shown window that wears this frame is named by its caption too (a window still being
+    // made is not asked for its accessible object before it is whole).
+    if (QWidget *window = parentWidget(); window && window->isWindow() && window->isVisible())
+        notifyAccessibleNameChanged(window);
 }
 
 void XPContainer::setStyle(int style)

@@ -16,14 +16,15 @@
 
 using namespace ColorOps;
 
-// The box itself: shows the current cell and takes the keyboard focus.
+// The box itself: shows the current cell. The keyboard focus goes to the control as a whole, so
+// that assistive technology sees one named check box take it, not an unnamed part of one.
 class CheckBoxCellWidget : public QWidget
 {
 public:
     explicit CheckBoxCellWidget(XpCheckBox *owner) : QWidget(owner), m_owner(owner)
     {
         setFixedSize(CheckBoxCells::CellSize, CheckBoxCells::CellSize);
-        setFocusPolicy(Qt::StrongFocus);
+        setFocusPolicy(Qt::NoFocus);
         setMouseTracking(true);
     }
 
@@ -126,8 +127,7 @@ XpCheckBox::XpCheckBox(QWidget *parent)
     m_label->setAttribute(Qt::WA_TranslucentBackground);
     m_label->setMouseTracking(true);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
-    setFocusProxy(m_box);
+    setFocusPolicy(Qt::StrongFocus);
     m_box->installEventFilter(this);
     m_label->installEventFilter(this);
     m_timer->setInterval(10);
@@ -386,7 +386,7 @@ bool XpCheckBox::eventFilter(QObject *watched, QEvent *event)
         auto *me = static_cast<QMouseEvent *>(event);
         m_pressInside = true;
         press(buttonsCode(me->button()), shiftCode(me->modifiers()), me->position().toPoint());
-        return false; // the box still takes the focus
+        return false; // the control still takes the focus
     }
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(event);
@@ -403,40 +403,49 @@ bool XpCheckBox::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    if (watched != m_box)
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        emit KeyDown(keyCode(ke->key()), shiftCode(ke->modifiers()));
-        if (ke->text() == QLatin1String(" ")) {
-            emit KeyPress(32);
-            press(1, 0, QPoint(0, 0));
-        }
-        return true;
+    return false;
+}
+
+// --- keyboard ---------------------------------------------------------------------------------
+// Only the space key belongs to the check box: Tab and Shift+Tab move the focus on, and the keys
+// of its window (Enter, Escape) reach the window.
+
+void XpCheckBox::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(keyCode(event->key()), shiftCode(event->modifiers()));
+    if (event->text() == QLatin1String(" ")) {
+        emit KeyPress(32);
+        press(1, 0, QPoint(0, 0));
+        return;
     }
-    case QEvent::KeyRelease: {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        // X11 reports a held key as release/press pairs; only the real release counts.
-        if (ke->key() == Qt::Key_Space && !ke->isAutoRepeat()) {
-            emit KeyUp(32, shiftCode(ke->modifiers()));
-            click();
-            m_pressed = false;
-        }
-        return true;
+    QWidget::keyPressEvent(event);
+}
+
+void XpCheckBox::keyReleaseEvent(QKeyEvent *event)
+{
+    // X11 reports a held key as release/press pairs; only the real release counts.
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        emit KeyUp(32, shiftCode(event->modifiers()));
+        click();
+        m_pressed = false;
+        return;
     }
-    case QEvent::FocusIn:
-        // The hover cell stays while the box has the focus.
-        hover(0, 0, QPoint(0, 0));
-        m_timer->stop();
-        return false;
-    case QEvent::FocusOut:
-        m_hoverCell = 11;
-        hover(0, 0, QPoint(0, 0));
-        return false;
-    default:
-        return false;
-    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void XpCheckBox::focusInEvent(QFocusEvent *event)
+{
+    // The hover cell stays while the control has the focus.
+    hover(0, 0, QPoint(0, 0));
+    m_timer->stop();
+    QWidget::focusInEvent(event);
+}
+
+void XpCheckBox::focusOutEvent(QFocusEvent *event)
+{
+    m_hoverCell = 11;
+    hover(0, 0, QPoint(0, 0));
+    QWidget::focusOutEvent(event);
 }
 
 // --- stored properties --------------------------------------------------------------------

@@ -85,6 +85,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void selectLook(int look);
@@ -97,8 +101,6 @@ private:
     void press(int button, int shift, const QPoint &pos);
     void release(int button, int shift, const QPoint &pos, bool inside);
     void tick();
-    void boxFocusIn();
-    void boxFocusOut();
     QFont hostFont() const;
 
     QWidget *m_box;

@@ -65,7 +65,7 @@ for attempt in 1 2 3; do
 done
 focused Move || e2e_fail "no menu item 'Move' heard: $(cat "$events")"
 xdotool key Down
-e2e_wait_until 10 focused 'On top          ' || e2e_fail "no 'On top' heard"
+e2e_wait_until 10 focused 'On top' || e2e_fail "no 'On top' heard"
 xdotool key Down
 e2e_wait_until 10 focused Reminders || e2e_fail "no 'Reminders' heard"
 xdotool key Down

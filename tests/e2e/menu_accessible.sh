@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader, listening on the accessibility bus, hears the menu's items as the keyboard
 # moves through them: the items that carry a tick as check boxes, ticked or not (an unticked one
-# is not a plain item), the others as menu items; a tick changed in the menu is heard changed.
+# is not a plain item), those that open a submenu as menus that pop up, the others as menu items,
+# each named without the spaces that pad its caption; a tick changed in the menu is heard changed.
 set -euo pipefail
 here=$(dirname "$0")
 E2E_ACCESSIBILITY=1
@@ -53,11 +54,14 @@ for attempt in 1 2 3; do
     menu_wait_closed 5 || true
 done
 expect "${got:-}" "check box -" 移动
-expect "$(heard '置顶          ' Down)" "check box checked" 置顶
-expect "$(heard 提醒 Down)" "menu item -" 提醒
+expect "$(heard 置顶 Down)" "check box checked" 置顶
+expect "$(heard 提醒 Down)" "popup menu -" 提醒
 expect "$(heard 定制提醒 Right)" "menu item -" 定制提醒
 expect "$(heard 开启健康提醒 Down)" "check box checked" 开启健康提醒
-xdotool key Escape Escape
+xdotool key Escape # back to 提醒, its submenu closed
+expect "$(heard 设置 Down)" "popup menu -" 设置
+expect "$(heard 背景选择 Down)" "popup menu -" 背景选择
+xdotool key Escape
 menu_wait_closed 5 || e2e_fail "the menu stayed open"
 
 # 置顶 chosen: heard unticked as it changes, and so the next time.
@@ -65,11 +69,11 @@ seen=$(wc -l <"$events")
 open_menu
 xdotool key Down Down Return
 menu_wait_closed 5 || e2e_fail "the menu stayed open after 置顶"
-_unticked_heard() { tail -n +$((seen + 1)) "$events" | grep -q -P '^object:state-changed:checked\t0\t置顶 {10}\tcheck box\t'; }
+_unticked_heard() { tail -n +$((seen + 1)) "$events" | grep -q -P '^object:state-changed:checked\t0\t置顶\tcheck box\t'; }
 e2e_wait_until 10 _unticked_heard || e2e_fail "no change of 置顶's tick heard: $(tail -n +$((seen + 1)) "$events")"
 open_menu
 heard 移动 Down >/dev/null
-expect "$(heard '置顶          ' Down)" "check box -" "置顶 after it was chosen"
+expect "$(heard 置顶 Down)" "check box -" "置顶 after it was chosen"
 xdotool key Escape
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"
-e2e_log "ticked and unticked items heard as check boxes, the others as menu items"
+e2e_log "ticked and unticked items heard as check boxes, submenus as menus, the others as menu items"

@@ -492,9 +492,11 @@ void TestAlarmListWindow::readableByScreenReaders()
     QAccessibleTableInterface *table = list->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("07:05 起床"));
-    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("起床"));
-    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("08:00"));
+    // Each cell after its column's header, the message once.
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("时间 07:05"));
+    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("信息 起床"));
+    QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("时间 08:00"));
+    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("信息"));
 
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window->soundBox());
     QCOMPARE(box->role(), QAccessible::CheckBox);

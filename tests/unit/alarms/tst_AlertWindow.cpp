@@ -91,7 +91,11 @@ void TestAlertWindow::layout()
     QCOMPARE(alert.windowTitle(), QStringLiteral("提示"));
     QVERIFY(alert.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(alert.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(alert.windowFlags() & Qt::Tool); // not in the taskbar
+    // A dialog, which the window manager keeps in its Alt+Tab cycle; out of the taskbar all the
+    // same (a state the window manager is asked for once the window shows).
+    QCOMPARE(alert.windowType(), Qt::Dialog);
+    // The keyboard starts on the button, not on the message.
+    QCOMPARE(alert.focusWidget(), static_cast<QWidget *>(alert.okButton()));
     QCOMPARE(alert.okButton()->Caption(), QStringLiteral("确定"));
     QCOMPARE(alert.okButton()->Style(), 8);
     QCOMPARE(alert.okButton()->geometry(), QRect(82, 112, 71, 23));

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -182,6 +183,13 @@ static QStringList accessibleOutline(QAccessibleInterface *menu, const QString &
             line += state.checked ? QLatin1String(" [x]") : QLatin1String(" [ ]");
             break;
         case QAccessible::MenuItem:
+            if (item->childCount() != 0)
+                return lines << line + QLatin1String(" opens a submenu as a plain item");
+            line += QLatin1String(" \"") + item->text(QAccessible::Name) + QLatin1Char('"');
+            break;
+        case QAccessible::PopupMenu: // an item that opens a submenu
+            if (!state.hasPopup || item->childCount() != 1)
+                return lines << line + QLatin1String(" is a menu with no submenu");
             line += QLatin1String(" \"") + item->text(QAccessible::Name) + QLatin1Char('"');
             break;
         default:
@@ -200,8 +208,9 @@ static QStringList accessibleOutline(QAccessibleInterface *menu, const QString &
     return lines;
 }
 
-// A screen reader is told which items carry a tick, ticked or not: they are check boxes, the other
-// items plain menu items, in the menu's own order and nesting.
+// A screen reader is told which items carry a tick, ticked or not: they are check boxes, those that
+// open a submenu menus, the other items plain menu items, in the menu's own order and nesting, each
+// named by its caption without the spaces that pad it.
 void TestPopupMenu::accessibleTree()
 {
     PopupMenu pop;
@@ -209,7 +218,12 @@ void TestPopupMenu::accessibleTree()
     QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(pop.menu());
     QVERIFY(menu);
     QCOMPARE(menu->role(), QAccessible::PopupMenu);
-    QCOMPARE(accessibleOutline(menu), outline(pop.menu()));
+    QStringList expected = outline(pop.menu());
+    static const QRegularExpression padded(QStringLiteral("\"([^\"]*?) +\""));
+    for (QString &line : expected)
+        line.replace(padded, QStringLiteral("\"\\1\""));
+    QCOMPARE(accessibleOutline(menu), expected);
+    QVERIFY(expected.contains(QStringLiteral("totop \"置顶\" [x]")));
     QVERIFY(accessibleOutline(menu).contains(QStringLiteral("canmovea \"移动\" [ ]")));
     QVERIFY(accessibleOutline(menu).contains(QStringLiteral("  suretoshow \"开启健康提醒\" [ ]")));
 }

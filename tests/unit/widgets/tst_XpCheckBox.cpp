@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private slots:
     void captionCentredBoxKeepsPlace();
     void storedPropertiesAsymmetricCaption();
     void accessibleNameRoleState();
+    void tabMovesOnAndBack();
 };
 
 void TestXpCheckBox::clickChangesValue_data()
@@ -152,10 +154,10 @@ void TestXpCheckBox::spaceKeyToggles()
     QSignalSpy up(f.box, &XpCheckBox::KeyUp);
     QSignalSpy click(f.box, &XpCheckBox::Click);
     f.box->setValue(2);
-    QTest::keyPress(f.box->box(), Qt::Key_Space);
+    QTest::keyPress(f.box, Qt::Key_Space);
     QCOMPARE(f.box->shownCell(), 10);
     QCOMPARE(f.box->Value(), 2);
-    QTest::keyRelease(f.box->box(), Qt::Key_Space);
+    QTest::keyRelease(f.box, Qt::Key_Space);
     QCOMPARE(f.box->Value(), 0);
     QCOMPARE(click.count(), 1);
     QCOMPARE(down.count(), 1);
@@ -164,7 +166,7 @@ void TestXpCheckBox::spaceKeyToggles()
     QCOMPARE(up.first().at(0).toInt(), 32);
 
     // Other keys raise only KeyDown.
-    QTest::keyClick(f.box->box(), Qt::Key_A);
+    QTest::keyClick(f.box, Qt::Key_A);
     QCOMPARE(down.count(), 2);
     QCOMPARE(press.count(), 1);
     QCOMPARE(up.count(), 1);
@@ -261,6 +263,33 @@ void TestXpCheckBox::accessibleNameRoleState()
     QVERIFY(iface->state().checkStateMixed);
     iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(f.box->Value(), 0);
+}
+
+void TestXpCheckBox::tabMovesOnAndBack()
+{
+    QWidget host;
+    auto *before = new QLineEdit(&host);
+    auto *box = new XpCheckBox(&host);
+    box->setCaption(QStringLiteral("开启闹钟声音"));
+    box->setGeometry(10, 40, 140, 18);
+    auto *after = new QLineEdit(&host);
+    after->move(10, 70);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    // The control itself holds the focus: the one named check box a screen reader hears.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QVERIFY(QAccessible::queryAccessibleInterface(box)->state().focused);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(after));
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(before));
+    QCOMPARE(box->Value(), 0); // moving through it toggles nothing
 }
 
 QTEST_MAIN(TestXpCheckBox)
