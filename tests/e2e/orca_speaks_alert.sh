@@ -3,8 +3,8 @@
 # Orca runs on the test's accessibility bus (its speech read from its debug log, where it writes
 # each utterance before it goes to the speech server), the person works in another program's
 # window (xmessage), and at 23:00 an alarm stored for then, or the night's health alert, comes:
-# Orca says "alert" with the alert's caption, then its message; for the health alert also the
-# button the keyboard is on and the wizard's two lines, as notifications.
+# Orca says "alert" with the alert's caption, then its message and the button the keyboard is on;
+# for the health alert also the wizard's two lines, as notifications.
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 kind=${1:?alarm or health}
@@ -29,7 +29,7 @@ from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w")
+debug.debugFile = open(sys.argv[1], "w", buffering=1)  # each line as it is said
 
 from orca import orca, speech  # noqa: E402
 
@@ -52,7 +52,7 @@ EnableHealthHelp=False
 [Alarms]
 1=23:00!该喝水了
 INI
-    expected=('alert 23:00的闹钟' '该喝水了')
+    expected=('alert 23:00的闹钟' '该喝水了' '确定 push button')
 else
     e2e_write_settings <<'INI'
 [Settings]
