@@ -131,11 +131,12 @@ void Application::RefreshA()
     load();
 }
 
-void Application::watchScreen(const platform::ScreenState &screen)
+void Application::watchScreen(const platform::ScreenState &screen, platform::Presence &presence)
 {
     connect(&screen, &platform::ScreenState::hiddenChanged, m_clock.get(),
             &ClockWindow::setScreenHidden);
     m_clock->setScreenHidden(screen.isHidden());
+    m_health->watch(screen, presence);
 }
 
 void Application::wallClockJumped()

@@ -23,8 +23,9 @@ class IdlePreparation;
 class MenuHost;
 class QWidget;
 namespace platform {
+class Presence;
 class ScreenState;
-}
+} // namespace platform
 
 // Puts the running program together (the start-up sequence), rebuilds it after a settings
 // change, and takes it down on any close request: save, fade out, end.
@@ -65,8 +66,9 @@ public:
     HealthWindow &healthWindow() const { return *m_health; }
 
     // The clock follows `screen`: while nobody can see the screen it paints nothing and wakes
-    // only for the alarms.
-    void watchScreen(const platform::ScreenState &screen);
+    // only for the alarms. The health alerts follow it and `presence`: they wait while nobody
+    // can see them or the person is busy, and count the work between the person's breaks.
+    void watchScreen(const platform::ScreenState &screen, platform::Presence &presence);
     // The wall clock jumped (set, or left behind by a sleep): every wait for a wall-clock moment
     // is measured again, and what came due in the meantime comes now.
     void wallClockJumped();
