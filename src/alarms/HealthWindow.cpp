@@ -163,6 +163,7 @@ void HealthWindow::Alert(const QString &title, const QString &message)
     auto *alert = new AlertWindow(m_app, m_clock);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     connect(alert, &AlertWindow::unloaded, this, &HealthWindow::hideAgent);
+    connect(alert, &AlertWindow::unloaded, this, &HealthWindow::alertClosed);
     alert->setCaption(title);
     alert->setMessage(message);
     alert->showAlert();
@@ -207,6 +208,15 @@ Assistant *HealthWindow::agent()
             AgentCharacter->setPaused(m_screen->isHidden());
     }
     return AgentCharacter.get();
+}
+
+bool HealthWindow::releaseAgent()
+{
+    if (!openAlerts().isEmpty() || (AgentCharacter && AgentCharacter->isShown()))
+        return false;
+    AgentCharacter.reset();
+    m_agentRead = false;
+    return true;
 }
 
 void HealthWindow::hideAgent()

@@ -64,6 +64,9 @@ public:
     void hideAgent();
     // The health alert windows still open, oldest first.
     QList<AlertWindow *> openAlerts() const;
+    // Lets the character go, with its pictures and sounds, while no health alert is open and it
+    // is out of sight; the next alert reads it again. False while it is still needed or shown.
+    bool releaseAgent();
 
     QTimer *timer() const { return m_timer1; }
     // Armed for the next question for the idle time while there is a source to answer it.
@@ -78,6 +81,10 @@ public:
     Assistant *agent();
     // Null until agent() has read it.
     std::unique_ptr<Assistant> AgentCharacter;
+
+signals:
+    // A health alert window has closed.
+    void alertClosed();
 
 private:
     void screenHiddenChanged(bool hidden);

@@ -21,6 +21,7 @@ class HealthWindow;
 class Fader;
 class IdlePreparation;
 class MenuHost;
+class QTimer;
 class QWidget;
 namespace platform {
 class Presence;
@@ -34,6 +35,10 @@ class Application : public QObject
     Q_OBJECT
 
 public:
+    // After the last alert or the alarm list closed: the character's farewell and the sound
+    // stack's own closing (AudioDevice::kIdleCloseMs) are over by then.
+    static constexpr int kReleaseAfterCloseMs = 5000;
+
     explicit Application(AppContext &app, QObject *parent = nullptr);
     ~Application() override;
 
@@ -49,7 +54,8 @@ public:
     ClockWindow &clock() const { return *m_clock; }
     MenuHost *menuHost() const { return m_menuHost.get(); }
     Fader &fader() const { return *m_fader; }
-    // The alarm's one alert window, once an alarm has been shown.
+    // The alarm's one alert window, from an alarm's showing until kReleaseAfterCloseMs after it
+    // closed.
     AlertWindow *alarmAlert() const { return m_alarmAlert.get(); }
     // The alarm list window while it is open.
     AlarmListWindow *alarmList() const;
@@ -88,6 +94,10 @@ private:
     // The alarm's one alert window, loaded and shown, with its caption and message set.
     AlertWindow &showAlarmWindow(const QString &caption, const QString &message);
     void hideAssistant();
+    // An alert or the alarm list closed: once none is open, what they loaded (the character, the
+    // alarm's window, the toolkit's text engines and picture cache) is let go a moment later.
+    void windowClosed();
+    void releaseWhatClosedWindowsLoaded();
     void showAlarmList();
     static void showWindow(QWidget *window);
     void popUpMenu(const QPoint &globalPos);
@@ -101,6 +111,8 @@ private:
     std::unique_ptr<MenuHost> m_menuHost;
     Fader *m_fader = nullptr;
     std::unique_ptr<AlertWindow> m_alarmAlert;
+    // The alarm window's LastPos while it is not loaded.
+    qint32 m_alarmLastPos = 0;
     // Each deletes itself when closed.
     QPointer<AlarmListWindow> m_alarmList;
     QPointer<ConfigDialog> m_config;
@@ -111,5 +123,6 @@ private:
     std::unique_ptr<HealthWindow> m_health;
     ExitRequests *m_exitRequests;
     IdlePreparation *m_preparation = nullptr;
+    QTimer *m_releaseTimer;
     bool m_exitBegun = false;
 };

@@ -38,6 +38,7 @@ private slots:
     void startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter();
     void workCountsFromTheLastResumeOrBreak();
     void alertWaitsUntilItCanBeSeenAndTheCharacterRests();
+    void whatTheAlertsLoadedGoesOnceNoneIsOpen();
 
 private:
     void writeCharacter(const QByteArray &bytes);
@@ -347,6 +348,38 @@ void TestHealthWindow::alertWaitsUntilItCanBeSeenAndTheCharacterRests()
     QTRY_COMPARE(health.openAlerts().size(), 2);
     QCOMPARE(health.openAlerts().last()->message(),
              QStringLiteral("现在是1点了,您该休息了,不要影响明天的学习或工作哦!"));
+}
+
+// A moment after the last alert closed, the character and the alarm's window go; the next alerts
+// load them anew, the alarm's window with the sound position it had read.
+void TestHealthWindow::whatTheAlertsLoadedGoesOnceNoneIsOpen()
+{
+    writeCharacter(CharacterFile::write(tinyCharacter()));
+    m_time->set(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
+    HealthWindow &health = app.healthWindow();
+    app.load();
+    health.Alert(QStringLiteral("该休息了~"), QStringLiteral("x"));
+    m_time->setTime(QTime(7, 5, 0));
+    app.clock().Timer1_Timer();
+    QVERIFY(app.alarmAlert() && app.alarmAlert()->isVisible());
+    QVERIFY(health.AgentCharacter);
+    QTRY_VERIFY(app.alarmAlert()->loopTimer()->isActive()); // the sound started
+    app.alarmAlert()->LastPos = 1234;
+
+    app.alarmAlert()->close();
+    health.openAlerts().first()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.alarmAlert(), Application::kReleaseAfterCloseMs + 5000);
+    QVERIFY(!health.AgentCharacter);
+
+    m_time->set(QDateTime(QDate(2026, 3, 3), QTime(7, 5, 0)));
+    app.clock().Timer1_Timer();
+    QVERIFY(app.alarmAlert() && app.alarmAlert()->isVisible());
+    QCOMPARE(app.alarmAlert()->LastPos, 1234);
+    health.Alert(QStringLiteral("该休息了~"), QStringLiteral("y"));
+    QVERIFY(health.AgentCharacter && health.AgentCharacter->isShown());
 }
 
 QTEST_MAIN(TestHealthWindow)
