@@ -7,6 +7,7 @@
 #include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
 #include "platform/DesktopLayer.h"
+#include "platform/PresenceWatcher.h"
 #include "platform/ScreenWatcher.h"
 #include "platform/SessionPlatform.h"
 #include "platform/SystemTimeSource.h"
@@ -75,13 +76,15 @@ int main(int argc, char *argv[])
     Application app(context);
     QObject::connect(&app, &Application::finished, &qapp, [] { QCoreApplication::exit(0); });
     platform::ScreenWatcher screen;
-    app.watchScreen(screen);
+    platform::PresenceWatcher presence;
+    app.watchScreen(screen, presence);
     platform::WallClockWatcher wallClock;
     QObject::connect(&wallClock, &platform::WallClockWatcher::jumped, &app,
                      &Application::wallClockJumped);
     app.load();
     // Once the clock shows: its first frame need not wait for the round trips to the buses.
     QTimer::singleShot(0, &screen, &platform::ScreenWatcher::start);
+    QTimer::singleShot(0, &presence, &platform::PresenceWatcher::start);
     app.prepareWhileIdle();
     return qapp.exec();
 }

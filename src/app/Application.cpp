@@ -14,6 +14,7 @@
 #include "core/AppContext.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
+#include "platform/MemoryRelease.h"
 #include "platform/ScreenState.h"
 #include "platform/WebPages.h"
 #include "shell/AboutWindow.h"
@@ -32,8 +33,12 @@ Application::Application(AppContext &app, QObject *parent)
     : QObject(parent), m_app(app), m_scheduler(std::make_unique<AlarmScheduler>(app.alarms)),
       m_clock(std::make_unique<ClockWindow>(app)),
       m_health(std::make_unique<HealthWindow>(app, *m_clock)),
-      m_exitRequests(new ExitRequests(this))
+      m_exitRequests(new ExitRequests(this)), m_releaseTimer(new QTimer(this))
 {
+    m_releaseTimer->setSingleShot(true);
+    m_releaseTimer->setInterval(kReleaseAfterCloseMs);
+    connect(m_releaseTimer, &QTimer::timeout, this, &Application::releaseWhatClosedWindowsLoaded);
+    connect(m_health.get(), &HealthWindow::alertClosed, this, &Application::windowClosed);
     m_fader = new Fader(m_app.settings, *m_clock, this);
     // Every window of the program stays in sight when a monitor goes or a screen shrinks.
     new ScreenFollower(this);
@@ -122,11 +127,12 @@ void Application::RefreshA()
     load();
 }
 
-void Application::watchScreen(const platform::ScreenState &screen)
+void Application::watchScreen(const platform::ScreenState &screen, platform::Presence &presence)
 {
     connect(&screen, &platform::ScreenState::hiddenChanged, m_clock.get(),
             &ClockWindow::setScreenHidden);
     m_clock->setScreenHidden(screen.isHidden());
+    m_health->watch(screen, presence);
 }
 
 void Application::wallClockJumped()
@@ -201,7 +207,9 @@ AlertWindow &Application::showAlarmWindow(const QString &caption, const QString 
 {
     if (!m_alarmAlert) {
         m_alarmAlert = std::make_unique<AlertWindow>(m_app, *m_clock);
+        m_alarmAlert->LastPos = m_alarmLastPos;
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::hideAssistant);
+        connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::windowClosed);
     }
     m_alarmAlert->showAlert();
     m_alarmAlert->setCaption(caption);
@@ -212,6 +220,29 @@ AlertWindow &Application::showAlarmWindow(const QString &caption, const QString 
 void Application::hideAssistant()
 {
     m_health->hideAgent();
+}
+
+void Application::windowClosed()
+{
+    m_releaseTimer->start();
+}
+
+void Application::releaseWhatClosedWindowsLoaded()
+{
+    if ((m_alarmAlert && m_alarmAlert->isVisible()) || m_alarmList)
+        return;
+    if (!m_health->releaseAgent()) {
+        if (m_health->openAlerts().isEmpty())
+            m_releaseTimer->start(); // the character is still on its way out
+        return;
+    }
+    // The alarm's window goes too (its text holds the font engines); the next alarm loads it
+    // anew, with the sound position it last read.
+    if (m_alarmAlert) {
+        m_alarmLastPos = m_alarmAlert->LastPos;
+        m_alarmAlert.reset();
+    }
+    platform::releaseCaches();
 }
 
 AlarmListWindow *Application::alarmList() const
@@ -225,6 +256,7 @@ void Application::showAlarmList()
         m_alarmList = new AlarmListWindow(m_app);
         connect(m_alarmList, &AlarmListWindow::chooseSoundRequested, this,
                 &Application::chooseAlarmSound);
+        connect(m_alarmList, &QObject::destroyed, this, &Application::windowClosed);
     }
     m_alarmList->showList();
 }

@@ -21,10 +21,12 @@ class HealthWindow;
 class Fader;
 class IdlePreparation;
 class MenuHost;
+class QTimer;
 class QWidget;
 namespace platform {
+class Presence;
 class ScreenState;
-}
+} // namespace platform
 
 // Puts the running program together (the start-up sequence), rebuilds it after a settings
 // change, and takes it down on any close request: save, fade out, end.
@@ -33,6 +35,10 @@ class Application : public QObject
     Q_OBJECT
 
 public:
+    // After the last alert or the alarm list closed: the character's farewell and the sound
+    // stack's own closing (AudioDevice::kIdleCloseMs) are over by then.
+    static constexpr int kReleaseAfterCloseMs = 5000;
+
     explicit Application(AppContext &app, QObject *parent = nullptr);
     ~Application() override;
 
@@ -48,7 +54,8 @@ public:
     ClockWindow &clock() const { return *m_clock; }
     MenuHost *menuHost() const { return m_menuHost.get(); }
     Fader &fader() const { return *m_fader; }
-    // The alarm's one alert window, once an alarm has been shown.
+    // The alarm's one alert window, from an alarm's showing until kReleaseAfterCloseMs after it
+    // closed.
     AlertWindow *alarmAlert() const { return m_alarmAlert.get(); }
     // The alarm list window while it is open.
     AlarmListWindow *alarmList() const;
@@ -65,8 +72,9 @@ public:
     HealthWindow &healthWindow() const { return *m_health; }
 
     // The clock follows `screen`: while nobody can see the screen it paints nothing and wakes
-    // only for the alarms.
-    void watchScreen(const platform::ScreenState &screen);
+    // only for the alarms. The health alerts follow it and `presence`: they wait while nobody
+    // can see them or the person is busy, and count the work between the person's breaks.
+    void watchScreen(const platform::ScreenState &screen, platform::Presence &presence);
     // The wall clock jumped (set, or left behind by a sleep): every wait for a wall-clock moment
     // is measured again, and what came due in the meantime comes now.
     void wallClockJumped();
@@ -86,6 +94,10 @@ private:
     // The alarm's one alert window, loaded and shown, with its caption and message set.
     AlertWindow &showAlarmWindow(const QString &caption, const QString &message);
     void hideAssistant();
+    // An alert or the alarm list closed: once none is open, what they loaded (the character, the
+    // alarm's window, the toolkit's text engines and picture cache) is let go a moment later.
+    void windowClosed();
+    void releaseWhatClosedWindowsLoaded();
     void showAlarmList();
     static void showWindow(QWidget *window);
     void popUpMenu(const QPoint &globalPos);
@@ -99,6 +111,8 @@ private:
     std::unique_ptr<MenuHost> m_menuHost;
     Fader *m_fader = nullptr;
     std::unique_ptr<AlertWindow> m_alarmAlert;
+    // The alarm window's LastPos while it is not loaded.
+    qint32 m_alarmLastPos = 0;
     // Each deletes itself when closed.
     QPointer<AlarmListWindow> m_alarmList;
     QPointer<ConfigDialog> m_config;
@@ -109,5 +123,6 @@ private:
     std::unique_ptr<HealthWindow> m_health;
     ExitRequests *m_exitRequests;
     IdlePreparation *m_preparation = nullptr;
+    QTimer *m_releaseTimer;
     bool m_exitBegun = false;
 };

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -194,6 +196,11 @@ bool Assistant::begin(const Request &request)
         if (!isShown())
             return false;
         m_balloon->hide();
+        if (m_paused) {
+            m_window->hide();
+            m_character.releaseSheets();
+            return false;
+        }
         playAnimation(kHide, false);
         return true;
     case Kind::MoveTo: {
@@ -206,7 +213,7 @@ bool Assistant::begin(const Request &request)
         }
         playAnimation(kWalk, true, m_walkTo.x() < m_walkFrom.x());
         m_walkClock.start();
-        m_walkTimer->start();
+        arm(m_walkTimer, kWalkStepMs);
         return true;
     }
     case Kind::Play:
@@ -219,7 +226,7 @@ bool Assistant::begin(const Request &request)
             return false;
         m_balloon->showText(request.text, m_window->frameGeometry());
         playAnimation(kSpeak, true);
-        m_speakTimer->start(readingTimeMs(request.text, m_pace));
+        arm(m_speakTimer, readingTimeMs(request.text, m_pace));
         return true;
     }
     return false;
@@ -260,7 +267,7 @@ void Assistant::playAnimation(const QString &name, bool repeat, bool mirrored)
         // one that would play once ends at once (on the frame timer, which an abort stops).
         m_window->setPicture(restPicture());
         if (!repeat)
-            m_frameTimer->start(0);
+            arm(m_frameTimer, 0);
         return;
     }
     showFrame();
@@ -272,7 +279,7 @@ void Assistant::showFrame()
     m_window->setPicture(frame.picture, m_mirrored);
     if (m_soundEffectsOn && frame.sound >= 0 && size_t(frame.sound) < m_effects.size())
         m_effects[size_t(frame.sound)]->play();
-    m_frameTimer->start(frame.durationMs);
+    arm(m_frameTimer, frame.durationMs);
 }
 
 void Assistant::frameTimeout()
@@ -299,7 +306,7 @@ void Assistant::animationEnded()
     if (!m_current) {
         // An idle look is over: the next comes after a pause.
         m_window->setPicture(restPicture());
-        m_idleTimer->start(m_pace.idlePauseMs);
+        arm(m_idleTimer, m_pace.idlePauseMs);
         return;
     }
     if (m_current->kind == Kind::Hide) {
@@ -328,8 +335,40 @@ void Assistant::startIdle()
     playAnimation(kIdle, false);
 }
 
+void Assistant::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    if (paused) {
+        for (QTimer *timer : {m_frameTimer, m_walkTimer, m_speakTimer, m_idleTimer}) {
+            if (timer->isActive()) {
+                // The walk's steps keep their pace; the walk itself runs on its own clock.
+                m_held.emplace_back(timer, timer == m_walkTimer
+                                               ? kWalkStepMs
+                                               : std::max(0, timer->remainingTime()));
+                timer->stop();
+            }
+        }
+        return;
+    }
+    for (const auto &[timer, ms] : std::exchange(m_held, {}))
+        timer->start(ms);
+}
+
+void Assistant::arm(QTimer *timer, int ms)
+{
+    if (m_paused) {
+        std::erase_if(m_held, [timer](const auto &held) { return held.first == timer; });
+        m_held.emplace_back(timer, ms);
+        return;
+    }
+    timer->start(ms);
+}
+
 void Assistant::stopTimers()
 {
+    m_held.clear();
     m_frameTimer->stop();
     m_walkTimer->stop();
     m_speakTimer->stop();

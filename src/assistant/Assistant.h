@@ -81,8 +81,13 @@ public:
     // The request being carried out, then the waiting ones, in order.
     QList<Request> requests() const;
     bool isShown() const;
-    // Whether any of its timers runs: false whenever the character is hidden.
+    // Whether any of its timers runs: false whenever the character is hidden or paused.
     bool isAnimating() const;
+    // Paused (while nobody can see the screen) no timer runs and nothing is drawn: each timer
+    // keeps what it had left and goes on with it when the pause ends, so a walk under way stands
+    // at its goal at once then; a Hide meanwhile hides at once, without its animation.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
     static int walkDurationMs(const QPoint &from, const QPoint &to, int speed, const Pace &pace);
     static int readingTimeMs(const QString &text, const Pace &pace);
 
@@ -109,6 +114,8 @@ private:
     void walkStep();
     void startIdle();
     void stopTimers();
+    // Starts `timer` for `ms`, or keeps it for the end of the pause.
+    void arm(QTimer *timer, int ms);
     int restPicture() const;
 
     Character m_character;
@@ -129,6 +136,9 @@ private:
     QTimer *m_walkTimer;
     QTimer *m_speakTimer;
     QTimer *m_idleTimer;
+    bool m_paused = false;
+    // The timers stopped by the pause, with what each had left.
+    std::vector<std::pair<QTimer *, int>> m_held;
     QElapsedTimer m_walkClock;
     QPoint m_walkFrom, m_walkTo;
     int m_walkMs = 0;

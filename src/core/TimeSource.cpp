@@ -22,6 +22,7 @@ class FallbackTimeSource : public TimeSource
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     qint64 uptimeMs() const override { return SteadyClock::system().nowMs(); }
+    qint64 sleptMs() const override { return 0; }
 };
 
 const SystemSteadyClock g_systemClock;

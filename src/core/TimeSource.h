@@ -10,8 +10,11 @@ class TimeSource
 public:
     virtual ~TimeSource() = default;
     virtual QDateTime now() const = 0;
-    // Milliseconds since the system started.
+    // Milliseconds since the system started, the time it slept included.
     virtual qint64 uptimeMs() const = 0;
+    // Milliseconds of uptimeMs() that the system spent asleep (suspended or hibernated): it grows
+    // at each resume.
+    virtual qint64 sleptMs() const = 0;
 
     // The installed source; with none installed, the local wall clock and the monotonic clock.
     static TimeSource &current();

@@ -1,11 +1,11 @@
 #include "platform/ScreenWatcher.h"
 
+#include "platform/QuietCall.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QGuiApplication>
 
@@ -22,22 +22,6 @@ const QString kLogin = QStringLiteral("org.freedesktop.login1");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
 const QString kLockedHint = QStringLiteral("LockedHint");
-
-// Calls `message` without waking a service that does not run, and hands a successful reply to
-// `onReply`; a failure (no such service, no such session) is ignored.
-template <typename Reply, typename OnReply>
-void askQuietly(const QDBusConnection &bus, QDBusMessage message, QObject *context, OnReply onReply)
-{
-    message.setAutoStartService(false);
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(message), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [watcher, onReply](QDBusPendingCallWatcher *) {
-                         watcher->deleteLater();
-                         const QDBusPendingReply<Reply> reply = *watcher;
-                         if (!reply.isError())
-                             onReply(reply.value());
-                     });
-}
 
 } // namespace
 

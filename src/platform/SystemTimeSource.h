@@ -10,6 +10,8 @@ class SystemTimeSource : public TimeSource
 public:
     QDateTime now() const override;
     qint64 uptimeMs() const override;
+    // The boot-time clock's lead on the monotonic clock, which stops while the machine sleeps.
+    qint64 sleptMs() const override;
 };
 
 } // namespace platform

@@ -563,18 +563,22 @@ e2e_wait_app()
 # e2e_start_app_with_clock_file TIME: starts the program under libfaketime on a wall clock that
 # runs on from TIME ('YYYY-MM-DD hh:mm:ss', local time) and that e2e_set_clock moves while the
 # program runs, as a suspend or a change of the system time would. The monotonic clock stays
-# real (a wall-clock change leaves it alone; the program's timers run on it). Sets E2E_APP_PID.
+# real (a wall-clock change leaves it alone; the program's timers run on it), the uptime is
+# E2E_UPTIME's as for e2e_start_app. Sets E2E_APP_PID.
 e2e_start_app_with_clock_file()
 {
     [[ -x $TOLVANE_BIN ]] || e2e_fail "program not found: $TOLVANE_BIN"
     _e2e_libfaketime
+    _e2e_time_namespace
     E2E_CLOCK_FILE=$E2E_TMP/faketime.rc
     e2e_set_clock "$1"
     # The file is read again at every call for the time, so a change applies at once.
-    (cd "$E2E_TMP" && exec setsid env LD_PRELOAD="$E2E_LIBFAKETIME" \
+    (cd "$E2E_TMP" && exec setsid "${E2E_TIME_NS[@]}" env LD_PRELOAD="$E2E_LIBFAKETIME" \
         FAKETIME_TIMESTAMP_FILE="$E2E_CLOCK_FILE" FAKETIME_NO_CACHE=1 \
         FAKETIME_DONT_FAKE_MONOTONIC=1 "$TOLVANE_BIN") >>"$E2E_TMP/app.log" 2>&1 &
-    E2E_APP_PID=$!
+    E2E_WRAPPER_PID=$!
+    e2e_wait_until 10 _e2e_find_program "$E2E_WRAPPER_PID" || e2e_fail "the program did not start"
+    E2E_APP_PID=$E2E_PROGRAM_PID
     e2e_log "started $TOLVANE_BIN on a movable clock from '$1' (pid $E2E_APP_PID)"
 }
 

@@ -14,6 +14,7 @@ public:
 
     QDateTime now() const override { return m_now; }
     qint64 uptimeMs() const override { return m_uptimeMs; }
+    qint64 sleptMs() const override { return m_sleptMs; }
 
     void set(const QDateTime &now) { m_now = now; }
     void setTime(const QTime &time) { m_now.setTime(time); }
@@ -23,10 +24,17 @@ public:
         m_now = m_now.addSecs(s);
         m_uptimeMs += s * 1000;
     }
+    // The machine sleeps for `s` seconds and resumes: the wall clock and the uptime move on.
+    void sleepSeconds(qint64 s)
+    {
+        advanceSeconds(s);
+        m_sleptMs += s * 1000;
+    }
 
 private:
     QDateTime m_now;
     qint64 m_uptimeMs = 0;
+    qint64 m_sleptMs = 0;
 };
 
 // A steady clock that tests advance by hand. It installs itself as the current clock for its

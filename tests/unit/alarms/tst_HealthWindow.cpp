@@ -11,6 +11,8 @@
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
+#include "platform/Presence.h"
+#include "platform/ScreenState.h"
 #include "widgets/XPContainer.h"
 
 #include <QDir>
@@ -34,6 +36,9 @@ private slots:
     void withoutACharacterTheAlertShowsAlone_data();
     void withoutACharacterTheAlertShowsAlone();
     void startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter();
+    void workCountsFromTheLastResumeOrBreak();
+    void alertWaitsUntilItCanBeSeenAndTheCharacterRests();
+    void whatTheAlertsLoadedGoesOnceNoneIsOpen();
 
 private:
     void writeCharacter(const QByteArray &bytes);
@@ -233,6 +238,148 @@ void TestHealthWindow::startUpLoadsItOnceAndAnyClosingAlertHidesTheCharacter()
     app.alarmAlert()->close();
     QTRY_VERIFY(!character->isShown());
     QCOMPARE(health.openAlerts().size(), 1);
+}
+
+// The work counts from the latest of the system's start, the last resume and the end of the
+// last break: ten minutes or more locked or without input, the idle time asked for just when a
+// pause would become a break.
+void TestHealthWindow::workCountsFromTheLastResumeOrBreak()
+{
+    using platform::ScreenState;
+    constexpr qint64 Minute = 60 * 1000;
+    m_time->set(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    ScreenState screen;
+    platform::Presence presence;
+    HealthWindow health(m_ctx->app(), *m_clock);
+    health.watch(screen, presence);
+    health.load();
+    QCOMPARE(health.work(), HealthRules::Work{});
+
+    m_time->sleepSeconds(3600);
+    health.Timer1_Timer();
+    const qint64 resumed = m_time->uptimeMs();
+    QCOMPARE(health.work().sinceMs, resumed);
+    QVERIFY(!health.idleTimer()->isActive()); // nothing tells the idle time
+
+    // Locked half a minute after the last input, back 9 minutes after it: no break.
+    presence.setIdleMs(30 * 1000);
+    screen.setHiding(ScreenState::SessionLock, true);
+    QCOMPARE(health.work().awaySinceMs, m_time->uptimeMs() - 30 * 1000);
+    QVERIFY(!health.idleTimer()->isActive()); // the lock marks the pause
+    m_time->advanceSeconds(8 * 60 + 30);
+    presence.setIdleMs(0);
+    screen.setHiding(ScreenState::SessionLock, false);
+    QCOMPARE(health.work(), (HealthRules::Work{resumed, -1}));
+    QCOMPARE(health.idleTimer()->interval(), HealthRules::BreakMs + 4);
+    // Ten minutes: a break.
+    screen.setHiding(ScreenState::XScreenSaver, true);
+    m_time->advanceSeconds(10 * 60);
+    screen.setHiding(ScreenState::XScreenSaver, false);
+    QCOMPARE(health.work(), (HealthRules::Work{m_time->uptimeMs(), -1}));
+
+    // Four minutes without input: asked again when they would be ten.
+    m_time->advanceSeconds(4 * 60);
+    presence.setIdleMs(4 * Minute);
+    presence.askIdle();
+    QCOMPARE(health.idleTimer()->interval(), 6 * Minute + 4);
+    // Ten: away since the last input, asked once a minute.
+    const qint64 working = health.work().sinceMs;
+    m_time->advanceSeconds(6 * 60);
+    presence.setIdleMs(10 * Minute);
+    presence.askIdle();
+    QCOMPARE(health.work(), (HealthRules::Work{working, m_time->uptimeMs() - 10 * Minute}));
+    QCOMPARE(health.idleTimer()->interval(), HealthWindow::kAwayPollMs);
+    QCOMPARE(HealthRules::continuousWorkMs(m_time->uptimeMs(), health.work()), 0);
+    // Back five seconds ago, after half an hour.
+    m_time->advanceSeconds(20 * 60);
+    presence.setIdleMs(5000);
+    presence.askIdle();
+    QCOMPARE(health.work(), (HealthRules::Work{m_time->uptimeMs() - 5000, -1}));
+    QCOMPARE(health.idleTimer()->interval(), HealthRules::BreakMs - 5000 + 4);
+
+    // Started after the system slept, the program counts from its own start.
+    HealthWindow later(m_ctx->app(), *m_clock);
+    later.load();
+    QCOMPARE(later.work().sinceMs, m_time->uptimeMs());
+}
+
+// While nobody can see the screen, or a full-screen window is active, an alert that falls due
+// waits and then comes once, the latest due; the character rests while the screen is hidden.
+void TestHealthWindow::alertWaitsUntilItCanBeSeenAndTheCharacterRests()
+{
+    using platform::ScreenState;
+    writeCharacter(CharacterFile::write(tinyCharacter()));
+    m_time->setUptimeMs(0);
+    ScreenState screen;
+    platform::Presence presence;
+    HealthWindow health(m_ctx->app(), *m_clock);
+    health.watch(screen, presence);
+    health.load();
+
+    screen.setHiding(ScreenState::XScreenSaver, true);
+    QVERIFY(!health.mayShow());
+    for (const QTime &hour : {QTime(23, 0, 0, 4), QTime(0, 0, 0, 4)}) {
+        m_time->set(QDateTime(m_time->now().date(), hour));
+        health.Timer1_Timer();
+        QVERIFY(health.openAlerts().isEmpty());
+    }
+    screen.setHiding(ScreenState::XScreenSaver, false);
+    QTRY_COMPARE(health.openAlerts().size(), 1);
+    QCOMPARE(health.openAlerts().first()->message(),
+             QStringLiteral("现在是0点了,您该休息了,不要影响明天的学习或工作哦!"));
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 1);
+
+    Assistant *character = health.agent();
+    QVERIFY(character && character->isShown());
+    QVERIFY(character->isAnimating());
+    screen.setHiding(ScreenState::SessionLock, true);
+    QVERIFY(character->isPaused());
+    QVERIFY(!character->isAnimating());
+    screen.setHiding(ScreenState::SessionLock, false);
+    QVERIFY(!character->isPaused());
+    QVERIFY(character->isAnimating());
+
+    presence.setBusy(platform::Presence::FullScreen, true);
+    m_time->setTime(QTime(1, 0, 0, 4));
+    health.Timer1_Timer();
+    QCOMPARE(health.openAlerts().size(), 1);
+    presence.setBusy(platform::Presence::FullScreen, false);
+    QTRY_COMPARE(health.openAlerts().size(), 2);
+    QCOMPARE(health.openAlerts().last()->message(),
+             QStringLiteral("现在是1点了,您该休息了,不要影响明天的学习或工作哦!"));
+}
+
+// A moment after the last alert closed, the character and the alarm's window go; the next alerts
+// load them anew, the alarm's window with the sound position it had read.
+void TestHealthWindow::whatTheAlertsLoadedGoesOnceNoneIsOpen()
+{
+    writeCharacter(CharacterFile::write(tinyCharacter()));
+    m_time->set(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 59)));
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
+    HealthWindow &health = app.healthWindow();
+    app.load();
+    health.Alert(QStringLiteral("该休息了~"), QStringLiteral("x"));
+    m_time->setTime(QTime(7, 5, 0));
+    app.clock().Timer1_Timer();
+    QVERIFY(app.alarmAlert() && app.alarmAlert()->isVisible());
+    QVERIFY(health.AgentCharacter);
+    QTRY_VERIFY(app.alarmAlert()->loopTimer()->isActive()); // the sound started
+    app.alarmAlert()->LastPos = 1234;
+
+    app.alarmAlert()->close();
+    health.openAlerts().first()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!app.alarmAlert(), Application::kReleaseAfterCloseMs + 5000);
+    QVERIFY(!health.AgentCharacter);
+
+    m_time->set(QDateTime(QDate(2026, 3, 3), QTime(7, 5, 0)));
+    app.clock().Timer1_Timer();
+    QVERIFY(app.alarmAlert() && app.alarmAlert()->isVisible());
+    QCOMPARE(app.alarmAlert()->LastPos, 1234);
+    health.Alert(QStringLiteral("该休息了~"), QStringLiteral("y"));
+    QVERIFY(health.AgentCharacter && health.AgentCharacter->isShown());
 }
 
 QTEST_MAIN(TestHealthWindow)

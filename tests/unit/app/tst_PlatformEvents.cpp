@@ -8,6 +8,7 @@
 #include "clock/FaceGeometry.h"
 #include "core/AppContext.h"
 #include "core/SettingsStore.h"
+#include "platform/Presence.h"
 #include "platform/ScreenState.h"
 #include "shell/MenuHost.h"
 #include "shell/PopupMenu.h"
@@ -56,8 +57,9 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
 {
     FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 4, 30)));
     ScreenState screen;
+    platform::Presence presence;
     Application app(m_ctx->app());
-    app.watchScreen(screen);
+    app.watchScreen(screen, presence);
     app.load();
     ClockWindow &clock = app.clock();
     QTimer *timer1 = clock.findChild<QTimer *>(QStringLiteral("Timer1"));

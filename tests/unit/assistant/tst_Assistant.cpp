@@ -22,6 +22,7 @@ private slots:
     void requestsRunInOrder();
     void hideClearsWhatIsPending();
     void hiddenRunsNoTimer();
+    void pausedRunsNoTimerAndResumesWhereItWas();
     void walkDuration_data();
     void walkDuration();
     void walksFacingTheWayItGoes();
@@ -173,6 +174,44 @@ void TestAssistant::hiddenRunsNoTimer()
     QVERIFY(!assistant.isAnimating());
     QTest::qWait(100);
     QVERIFY(!assistant.isAnimating());
+    QVERIFY(!assistant.isShown());
+}
+
+// While nobody can see the screen: no timer, no new picture, no step; afterwards the walk stands
+// at its goal at once and the rest goes on. A Hide meanwhile hides at once.
+void TestAssistant::pausedRunsNoTimerAndResumesWhereItWas()
+{
+    Assistant::Pace pace = quick();
+    pace.walkMinMs = pace.walkMaxMs = 400;
+    Assistant assistant(tinyCharacter(), pace);
+    const QPoint target = assistant.window()->pos() + QPoint(-150, -40);
+    assistant.Show();
+    assistant.MoveTo(target.x(), target.y(), 5);
+    assistant.Speak(QStringLiteral("afterwards"));
+    QTRY_COMPARE(assistant.requests().value(0).kind, Assistant::Kind::MoveTo);
+
+    assistant.setPaused(true);
+    QVERIFY(assistant.isPaused());
+    QVERIFY(!assistant.isAnimating());
+    const QPoint at = assistant.window()->pos();
+    const int picture = assistant.window()->picture();
+    QTest::qWait(500); // the walk would be over
+    QCOMPARE(assistant.window()->pos(), at);
+    QCOMPARE(assistant.window()->picture(), picture);
+    QCOMPARE(assistant.requests().size(), 2);
+
+    assistant.setPaused(false);
+    QVERIFY(assistant.isAnimating());
+    QTRY_COMPARE_WITH_TIMEOUT(assistant.window()->pos(), target, 200);
+    QTRY_VERIFY(assistant.balloon()->isVisible());
+
+    assistant.setPaused(true);
+    assistant.Hide();
+    QVERIFY(!assistant.isShown());
+    QVERIFY(!assistant.balloon()->isVisible());
+    QVERIFY(!assistant.isAnimating());
+    QVERIFY(assistant.requests().isEmpty());
+    assistant.setPaused(false);
     QVERIFY(!assistant.isShown());
 }
 
