@@ -11,7 +11,9 @@
 #include "clock/Fader.h"
 #include "clock/Placement.h"
 #include "clock/ScreenFollower.h"
+#include "core/AlarmSection.h"
 #include "core/AppContext.h"
+#include "core/TimeSource.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
 #include "platform/ScreenState.h"
@@ -60,6 +62,15 @@ Application::Application(AppContext &app, QObject *parent)
     };
     m_scheduler->ShowMissedAlarmAlert = [this](const QString &time, const QString &message) {
         ShowMissedAlarmAlert(time, message);
+    };
+    m_scheduler->storeAlarm = [this](const Alarm &was, const Alarm &now) {
+        changeStoredAlarms(m_app.store, [&](QList<Alarm> &alarms) {
+            const qsizetype at = alarms.indexOf(was);
+            if (at >= 0) // else changed meanwhile by hand: the file is left as it is
+                alarms[at] = now;
+            return at >= 0;
+        });
+        alarmsChanged();
     };
     m_app.store.setFailureHandler(
         [this](const SettingsStore::WriteFailure &failure) { tellSaveFailed(failure); });
@@ -207,6 +218,33 @@ AlertWindow &Application::showAlarmWindow(const QString &caption, const QString 
     m_alarmAlert->setCaption(caption);
     m_alarmAlert->setMessage(message);
     return *m_alarmAlert;
+}
+
+bool Application::snoozeAlarm()
+{
+    if (!m_alarmAlert || !m_alarmAlert->isVisible())
+        return false;
+    const int minutes = snoozeMinutesFrom(
+        m_app.store.read(QLatin1String(kSettingsSection), QStringLiteral("SnoozeMinutes")));
+    m_scheduler->snooze(TimeSource::current().now(), minutes);
+    m_alarmAlert->close(); // stops the sound and acknowledges, as its own buttons do
+    return true;
+}
+
+bool Application::dismissAlarm()
+{
+    if (!m_alarmAlert || !m_alarmAlert->isVisible())
+        return false;
+    m_scheduler->dismiss();
+    m_alarmAlert->close();
+    return true;
+}
+
+void Application::alarmsChanged()
+{
+    reloadAlarmTable(m_app.store, m_app.alarms);
+    if (m_alarmList)
+        m_alarmList->LoadAlmItem();
 }
 
 void Application::hideAssistant()

@@ -61,6 +61,16 @@ public:
     // The clock settings dialog's picture browse, and its sound browse ("选择声音").
     void browsePicture();
     void chooseAlarmSound();
+    // The ringing alarm's alert, for its window and the session bus: snoozeAlarm() puts the
+    // alarm off by SnoozeMinutes of the settings (10 unless set) and closes the alert;
+    // dismissAlarm() closes it. False when no alarm alert is showing.
+    bool snoozeAlarm();
+    bool dismissAlarm();
+    AlarmScheduler &scheduler() const { return *m_scheduler; }
+    // The alarms were changed in the store (by the scheduler, or from the command line through
+    // the bus): the table is rebuilt from it and the list window, if open, shows them.
+    void alarmsChanged();
+
     // The hidden host of the health alerts, for the whole run.
     HealthWindow &healthWindow() const { return *m_health; }
 
