@@ -240,6 +240,29 @@ bool Application::dismissAlarm()
     return true;
 }
 
+AlarmReply Application::answerAlarmRequest(const AlarmRequest &request)
+{
+    switch (request.action) {
+    case AlarmRequest::Action::Snooze:
+    case AlarmRequest::Action::Dismiss: {
+        const bool done =
+            request.action == AlarmRequest::Action::Snooze ? snoozeAlarm() : dismissAlarm();
+        if (!done)
+            return {1, QString(), tr("没有正在响的闹钟")};
+        return {};
+    }
+    case AlarmRequest::Action::Add:
+    case AlarmRequest::Action::Remove:
+    case AlarmRequest::Action::List:
+        break;
+    }
+    const AlarmReply reply =
+        AlarmCommand::applyToStore(m_app.store, request, TimeSource::current().now());
+    if (reply.status == 0 && request.action != AlarmRequest::Action::List)
+        alarmsChanged();
+    return reply;
+}
+
 void Application::alarmsChanged()
 {
     reloadAlarmTable(m_app.store, m_app.alarms);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AlarmCommand.h"
 #include "core/SettingsStore.h"
 
 #include <QObject>
@@ -67,6 +68,8 @@ public:
     bool snoozeAlarm();
     bool dismissAlarm();
     AlarmScheduler &scheduler() const { return *m_scheduler; }
+    // A request of the alarm commands, sent to the running clock over the session bus.
+    AlarmReply answerAlarmRequest(const AlarmRequest &request);
     // The alarms were changed in the store (by the scheduler, or from the command line through
     // the bus): the table is rebuilt from it and the list window, if open, shows them.
     void alarmsChanged();
