@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The alarm commands. With no clock running, --add-alarm, --list-alarms and --remove-alarm edit
 # the store themselves, without a display; bad input ends with status 2 and stores nothing. With
-# the clock running (on a clock started at 07:03:30) the commands reach it over the session bus:
+# the clock running (on a clock started at 07:03:50) the commands reach it over the session bus:
 # an alarm added for 07:04 rings at 07:04 without a restart, --snooze closes its alert and
 # brings it back a minute later (SnoozeMinutes=1), --dismiss closes it.
 set -euo pipefail
@@ -51,7 +51,7 @@ e2e_write_settings <<'INI'
 [Settings]
 SnoozeMinutes=1
 INI
-e2e_start_app '2026-12-14 07:03:30'
+e2e_start_app '2026-12-14 07:03:50'
 clock=$(e2e_wait_clock)
 bus_ready() { env -u DISPLAY timeout 10 "$TOLVANE_BIN" --list-alarms >/dev/null 2>&1 &&
     gdbus call --session --dest org.tolvane.Tolvane --object-path /org/tolvane/Tolvane \
