@@ -199,7 +199,11 @@ void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
     AlertWindow &alert = showAlarmWindow(tr("%1的闹钟").arg(time), message);
     // The first play of a run loads the sound stack: the window is mapped before that.
-    QTimer::singleShot(0, &alert, &AlertWindow::Play);
+    QTimer::singleShot(0, &alert, [this, &alert] {
+        if (!alert.Played)
+            takeAlarmSound();
+        alert.Play();
+    });
 }
 
 void Application::ShowMissedAlarmAlert(const QString &time, const QString &message)
@@ -218,6 +222,21 @@ AlertWindow &Application::showAlarmWindow(const QString &caption, const QString 
     m_alarmAlert->setCaption(caption);
     m_alarmAlert->setMessage(message);
     return *m_alarmAlert;
+}
+
+void Application::takeAlarmSound()
+{
+    // The alert opens the program's sound at each opening; an alarm with a sound of its own
+    // swaps it in for this opening.
+    const std::optional<Alarm> &ringing = m_scheduler->ringingAlarm();
+    if (!ringing || ringing->sound.isEmpty() || ringing->sound == m_app.settings.SoundFile)
+        return;
+    m_app.sound.close();
+    if (m_app.sound.open(ringing->sound))
+        return;
+    qWarning("tolvane: the alarm's sound %s cannot be played; the program's sound plays instead",
+             qUtf8Printable(ringing->sound));
+    m_app.sound.openUnchecked(m_app.settings.SoundFile);
 }
 
 bool Application::snoozeAlarm()

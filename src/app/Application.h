@@ -96,6 +96,9 @@ private:
     void tellSaveFailed(const SettingsStore::WriteFailure &failure);
     void ShowAlarmAlert(const QString &time, const QString &message);
     void ShowMissedAlarmAlert(const QString &time, const QString &message);
+    // Before the alert's sound starts: the ringing alarm's own sound, or the program's when it
+    // has none or it cannot be played.
+    void takeAlarmSound();
     // The alarm's one alert window, loaded and shown, with its caption and message set.
     AlertWindow &showAlarmWindow(const QString &caption, const QString &message);
     void hideAssistant();
