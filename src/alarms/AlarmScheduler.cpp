@@ -30,9 +30,9 @@ void AlarmScheduler::CheckAlarms(const QDateTime &now)
     std::optional<Alarm> due;
     if (m_ringing && m_ringingKey == key)
         due = m_ringing;
-    for (qsizetype i = 0; !due && i < m_state.items.size(); ++i)
-        if (m_state.items.at(i).ringsInMinute(now))
-            due = m_state.items.at(i);
+    if (!due)
+        if (const Alarm *ringing = firstRingingAlarm(m_state.items, now))
+            due = *ringing;
     const QDateTime previousTick = std::exchange(m_previousTick, now);
     bool fresh = false;
 

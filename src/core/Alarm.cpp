@@ -185,6 +185,18 @@ QDateTime Alarm::lastRingBefore(const QDateTime &before) const
     return latest;
 }
 
+const Alarm *firstRingingAlarm(const QList<Alarm> &alarms, const QDateTime &now)
+{
+    const QDateTime start = minuteStart(now);
+    const QString minute = start.time().toString(QStringLiteral("HH:mm"));
+    const bool afterGap = start.addSecs(-60).time().addSecs(60) != start.time();
+    for (const Alarm &alarm : alarms)
+        if ((alarm.time == minute || alarm.snoozeUntil.isValid() || afterGap) &&
+            alarm.ringsInMinute(now))
+            return &alarm;
+    return nullptr;
+}
+
 bool alarmsCollide(const Alarm &a, const Alarm &b)
 {
     if (a.time != b.time)

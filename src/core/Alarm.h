@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTime>
 
@@ -78,6 +79,11 @@ struct Alarm
 
     bool operator==(const Alarm &) const = default;
 };
+
+// The first of `alarms` that rings in the minute of `now`, as ringsInMinute() says; nullptr when
+// none does. Cheap for long lists: only alarms whose time field is the minute's, snoozed ones and,
+// just after the clocks went forward, all of them are looked at closely.
+const Alarm *firstRingingAlarm(const QList<Alarm> &alarms, const QDateTime &now);
 
 // Whether two alarms could ring in the same minute: the same time on at least one common day.
 // Whether they are on does not count: an alarm switched off is kept to be switched on again, and

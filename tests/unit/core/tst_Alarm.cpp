@@ -153,7 +153,11 @@ void TestAlarm::ringsInMinute()
     QFETCH(QString, value);
     QFETCH(QDateTime, now);
     QFETCH(bool, rings);
-    QCOMPARE(alarm(properties, value).ringsInMinute(now), rings);
+    const Alarm a = alarm(properties, value);
+    QCOMPARE(a.ringsInMinute(now), rings);
+    // The list's quick search finds it by the same rule, behind an alarm that never rings.
+    const QList<Alarm> list{alarm(QStringLiteral("off"), value), a};
+    QCOMPARE(firstRingingAlarm(list, now), rings ? &list.at(1) : nullptr);
 }
 
 void TestAlarm::lastRingBefore_data()
