@@ -132,7 +132,8 @@ bool changeStoredAlarms(SettingsStore &store,
 
 bool writeAlarmValues(SettingsStore &store, const QStringList &values)
 {
-    store.refresh();
+    // Not refreshed first: a change made on disk meanwhile is merged by the write, as a change
+    // of the list.
     const QList<Alarm> now = readAlarms(store);
     return writeAlarms(store, alarmsWithProperties(values, alarmPropertyEntries(now)));
 }

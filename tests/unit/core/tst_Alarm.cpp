@@ -35,6 +35,7 @@ private slots:
     void snoozeSurvivesARestart();
     void propertiesMergeWithEditsOnDisk();
     void modifiedAlarmKeepsItsDays();
+    void saveKeepsWhatWasAddedOnDisk();
 
 private:
     QString writeFile(const QByteArray &bytes);
@@ -435,6 +436,19 @@ void TestAlarm::modifiedAlarmKeepsItsDays()
     for (const Alarm &a : readAlarms(SettingsStore(path)))
         read.append(alarmPropertiesText(a));
     QCOMPARE(read, (QStringList{"days=sat", ""})); // the snooze of the old time goes
+}
+
+void TestAlarm::saveKeepsWhatWasAddedOnDisk()
+{
+    const QString path = writeFile("[Alarms]\n1=07:00!a\n");
+    SettingsStore store(path);
+    writeFile("[Alarms]\n1=07:00!a\n2=08:00!hand\n[AlarmProperties]\n1=off!08:00!hand\n");
+    QVERIFY(writeAlarmValues(store, {"07:00!a", "09:00!new"}));
+    const QList<Alarm> read = readAlarms(SettingsStore(path));
+    QCOMPARE(read.size(), 3);
+    QCOMPARE(read.at(1).value(), QStringLiteral("08:00!hand"));
+    QVERIFY(!read.at(1).on);
+    QCOMPARE(read.at(2).value(), QStringLiteral("09:00!new"));
 }
 
 QTEST_GUILESS_MAIN(TestAlarm)
