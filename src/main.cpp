@@ -1,3 +1,4 @@
+#include "app/AlarmCommand.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
@@ -6,6 +7,7 @@
 #include "core/AppIdentity.h"
 #include "core/ProgramFolder.h"
 #include "core/SettingsStore.h"
+#include "platform/AlarmBus.h"
 #include "platform/DesktopLayer.h"
 #include "platform/PresenceWatcher.h"
 #include "platform/ScreenWatcher.h"
@@ -32,6 +34,17 @@ int main(int argc, char *argv[])
         QCoreApplication texts(argc, argv);
         QtTranslations::install(QtTranslations::programLanguage());
         const CommandLine command = CommandLine::parse(arguments);
+        if (command.outcome() == CommandLine::Outcome::Alarms) {
+            const AlarmReply reply = AlarmCommand::run(command.alarmRequest());
+            std::fputs(reply.output.toLocal8Bit().constData(), stdout);
+            if (!reply.error.isEmpty())
+                std::fputs(QCoreApplication::translate("CommandLine", "tolvane：%1\n")
+                               .arg(reply.error)
+                               .toLocal8Bit()
+                               .constData(),
+                           stderr);
+            return reply.status;
+        }
         std::fputs(command.text().toLocal8Bit().constData(),
                    command.outcome() == CommandLine::Outcome::Answer ? stdout : stderr);
         return command.exitStatus();
@@ -82,6 +95,16 @@ int main(int argc, char *argv[])
     QObject::connect(&wallClock, &platform::WallClockWatcher::jumped, &app,
                      &Application::wallClockJumped);
     app.load();
+    // The alarm commands of the command line reach this clock over the session bus.
+    platform::AlarmBusService alarmBus([&app](const QString &method, const QStringList &arguments) {
+        const std::optional<AlarmRequest> request = AlarmCommand::fromBusCall(method, arguments);
+        const AlarmReply reply = request ? app.answerAlarmRequest(*request)
+                                         : AlarmReply{2, QString(), QStringLiteral("no such call")};
+        return platform::AlarmBusAnswer{reply.status, reply.output, reply.error};
+    });
+    if (!alarmBus.start())
+        std::fprintf(stderr, "tolvane: the alarm commands cannot reach this clock: no session "
+                             "bus, or its name is taken\n");
     // Once the clock shows: its first frame need not wait for the round trips to the buses.
     QTimer::singleShot(0, &screen, &platform::ScreenWatcher::start);
     QTimer::singleShot(0, &presence, &platform::PresenceWatcher::start);

@@ -29,6 +29,37 @@
     </message>
 </context>
 <context>
+    <name>AlarmCommand</name>
+    <message>
+        <source>没有运行中的时钟，也就没有正在响的闹钟</source>
+        <translation>no clock is running, so no alarm is ringing</translation>
+    </message>
+    <message>
+        <source>时间“%1”不对，应为 时:分，如 07:30</source>
+        <translation>the time “%1” is wrong: HH:MM, e.g. 07:30</translation>
+    </message>
+    <message>
+        <source>%1没有闹钟</source>
+        <translation>there is no alarm at %1</translation>
+    </message>
+    <message>
+        <source>闹钟没能保存：%1</source>
+        <translation>the alarms could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>日子“%1”不对：可以是 mon-fri、sat,sun、once 或一个未来的日期 YYYY-MM-DD</source>
+        <translation>the days “%1” are wrong: mon-fri, sat,sun, once or a date to come, YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>声音文件“%1”读不了</source>
+        <translation>the sound file “%1” cannot be read</translation>
+    </message>
+    <message>
+        <source>这个时间已经设置过闹钟了!</source>
+        <translation>There is already an alarm at this time!</translation>
+    </message>
+</context>
+<context>
     <name>AlarmEditor</name>
     <message>
         <source>添加闹钟</source>
@@ -164,6 +195,10 @@
         <source>%1的闹钟(已错过)</source>
         <translation>Alarm at %1 (missed)</translation>
     </message>
+    <message>
+        <source>没有正在响的闹钟</source>
+        <translation>no alarm is ringing</translation>
+    </message>
 </context>
 <context>
     <name>ColorDialog</name>
@@ -199,22 +234,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>用法：tolvane [选项]
-桌面指针时钟，带每日闹钟和健康提醒。
-
-选项：
-  -h, --help     显示本帮助并退出
-  -v, --version  显示版本并退出
-</source>
-        <translation>Usage: tolvane [options]
-A desktop analog clock with daily alarms and health reminders.
-
-Options:
-  -h, --help     show this help and exit
-  -v, --version  show the version and exit
-</translation>
-    </message>
-    <message>
         <source>未知选项“%1”</source>
         <translation>unknown option &quot;%1&quot;</translation>
     </message>
@@ -229,6 +248,73 @@ Options:
 </source>
         <translation>tolvane: unexpected argument &quot;%1&quot;
 </translation>
+    </message>
+    <message>
+        <source>用法：tolvane [选项]
+桌面指针时钟，带每日闹钟和健康提醒。
+
+选项：
+  -h, --help     显示本帮助并退出
+  -v, --version  显示版本并退出
+
+闹钟（时钟在运行时交给它，否则直接改设置文件）：
+  --add-alarm 时:分 [--days 日子] [--sound 文件] 文字
+                 添加闹钟；日子为 mon-fri、sat,sun 等星期、once（下一次到点）
+                 或日期 YYYY-MM-DD，默认每天
+  --list-alarms  列出闹钟，每行一个：时间、日子、on/off、稍后提醒、声音、文字，
+                 以制表符分隔
+  --remove-alarm 时:分
+                 删除这个时间的闹钟
+  --snooze       正在响的闹钟稍后提醒
+  --dismiss      关掉正在响的闹钟
+
+退出状态：0 完成，1 未能完成，2 参数不对。
+</source>
+        <translation>Usage: tolvane [options]
+A desktop analog clock with daily alarms and health reminders.
+
+Options:
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Alarms (given to the running clock, else written into the settings file):
+  --add-alarm HH:MM [--days DAYS] [--sound FILE] MESSAGE
+                 add an alarm; DAYS are weekdays such as mon-fri or sat,sun,
+                 once (the next time it comes) or a date YYYY-MM-DD; every day
+                 when left out
+  --list-alarms  list the alarms, one a line: time, days, on/off, snooze,
+                 sound and message, separated by tabs
+  --remove-alarm HH:MM
+                 remove the alarms at this time
+  --snooze       put off the ringing alarm
+  --dismiss      turn off the ringing alarm
+
+Exit status: 0 done, 1 not done, 2 bad arguments.
+</translation>
+    </message>
+    <message>
+        <source>一次只能给一个闹钟命令</source>
+        <translation>give one alarm command at a time</translation>
+    </message>
+    <message>
+        <source>--days 和 --sound 只跟 --add-alarm 一起用</source>
+        <translation>--days and --sound go only with --add-alarm</translation>
+    </message>
+    <message>
+        <source>--add-alarm 缺少闹钟的文字</source>
+        <translation>--add-alarm needs the alarm’s message</translation>
+    </message>
+    <message>
+        <source>日子“%1”不对：可以是 mon-fri、sat,sun、once 或一个未来的日期 YYYY-MM-DD</source>
+        <translation>the days “%1” are wrong: mon-fri, sat,sun, once or a date to come, YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>多余的参数“%1”</source>
+        <translation>an argument too many: “%1”</translation>
+    </message>
+    <message>
+        <source>时间“%1”不对，应为 时:分，如 07:30</source>
+        <translation>the time “%1” is wrong: HH:MM, e.g. 07:30</translation>
     </message>
 </context>
 <context>

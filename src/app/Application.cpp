@@ -11,7 +11,9 @@
 #include "clock/Fader.h"
 #include "clock/Placement.h"
 #include "clock/ScreenFollower.h"
+#include "core/AlarmSection.h"
 #include "core/AppContext.h"
+#include "core/TimeSource.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
 #include "platform/MemoryRelease.h"
@@ -65,6 +67,15 @@ Application::Application(AppContext &app, QObject *parent)
     };
     m_scheduler->ShowMissedAlarmAlert = [this](const QString &time, const QString &message) {
         ShowMissedAlarmAlert(time, message);
+    };
+    m_scheduler->storeAlarm = [this](const Alarm &was, const Alarm &now) {
+        changeStoredAlarms(m_app.store, [&](QList<Alarm> &alarms) {
+            const qsizetype at = alarms.indexOf(was);
+            if (at >= 0) // else changed meanwhile by hand: the file is left as it is
+                alarms[at] = now;
+            return at >= 0;
+        });
+        alarmsChanged();
     };
     m_app.store.setFailureHandler(
         [this](const SettingsStore::WriteFailure &failure) { tellSaveFailed(failure); });
@@ -194,7 +205,11 @@ void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
     AlertWindow &alert = showAlarmWindow(tr("%1的闹钟").arg(time), message);
     // The first play of a run loads the sound stack: the window is mapped before that.
-    QTimer::singleShot(0, &alert, &AlertWindow::Play);
+    QTimer::singleShot(0, &alert, [this, &alert] {
+        if (!alert.Played)
+            takeAlarmSound();
+        alert.Play();
+    });
 }
 
 void Application::ShowMissedAlarmAlert(const QString &time, const QString &message)
@@ -215,6 +230,71 @@ AlertWindow &Application::showAlarmWindow(const QString &caption, const QString 
     m_alarmAlert->setCaption(caption);
     m_alarmAlert->setMessage(message);
     return *m_alarmAlert;
+}
+
+void Application::takeAlarmSound()
+{
+    // The alert opens the program's sound at each opening; an alarm with a sound of its own
+    // swaps it in for this opening.
+    const std::optional<Alarm> &ringing = m_scheduler->ringingAlarm();
+    if (!ringing || ringing->sound.isEmpty() || ringing->sound == m_app.settings.SoundFile)
+        return;
+    m_app.sound.close();
+    if (m_app.sound.open(ringing->sound))
+        return;
+    qWarning("tolvane: the alarm's sound %s cannot be played; the program's sound plays instead",
+             qUtf8Printable(ringing->sound));
+    m_app.sound.openUnchecked(m_app.settings.SoundFile);
+}
+
+bool Application::snoozeAlarm()
+{
+    if (!m_alarmAlert || !m_alarmAlert->isVisible())
+        return false;
+    const int minutes = snoozeMinutesFrom(
+        m_app.store.read(QLatin1String(kSettingsSection), QStringLiteral("SnoozeMinutes")));
+    m_scheduler->snooze(TimeSource::current().now(), minutes);
+    m_alarmAlert->close(); // stops the sound and acknowledges, as its own buttons do
+    return true;
+}
+
+bool Application::dismissAlarm()
+{
+    if (!m_alarmAlert || !m_alarmAlert->isVisible())
+        return false;
+    m_scheduler->dismiss();
+    m_alarmAlert->close();
+    return true;
+}
+
+AlarmReply Application::answerAlarmRequest(const AlarmRequest &request)
+{
+    switch (request.action) {
+    case AlarmRequest::Action::Snooze:
+    case AlarmRequest::Action::Dismiss: {
+        const bool done =
+            request.action == AlarmRequest::Action::Snooze ? snoozeAlarm() : dismissAlarm();
+        if (!done)
+            return {1, QString(), tr("没有正在响的闹钟")};
+        return {};
+    }
+    case AlarmRequest::Action::Add:
+    case AlarmRequest::Action::Remove:
+    case AlarmRequest::Action::List:
+        break;
+    }
+    const AlarmReply reply =
+        AlarmCommand::applyToStore(m_app.store, request, TimeSource::current().now());
+    if (reply.status == 0 && request.action != AlarmRequest::Action::List)
+        alarmsChanged();
+    return reply;
+}
+
+void Application::alarmsChanged()
+{
+    reloadAlarmTable(m_app.store, m_app.alarms);
+    if (m_alarmList)
+        m_alarmList->LoadAlmItem();
 }
 
 void Application::hideAssistant()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AlarmCommand.h"
 #include "core/SettingsStore.h"
 
 #include <QObject>
@@ -68,6 +69,18 @@ public:
     // The clock settings dialog's picture browse, and its sound browse ("选择声音").
     void browsePicture();
     void chooseAlarmSound();
+    // The ringing alarm's alert, for its window and the session bus: snoozeAlarm() puts the
+    // alarm off by SnoozeMinutes of the settings (10 unless set) and closes the alert;
+    // dismissAlarm() closes it. False when no alarm alert is showing.
+    bool snoozeAlarm();
+    bool dismissAlarm();
+    AlarmScheduler &scheduler() const { return *m_scheduler; }
+    // A request of the alarm commands, sent to the running clock over the session bus.
+    AlarmReply answerAlarmRequest(const AlarmRequest &request);
+    // The alarms were changed in the store (by the scheduler, or from the command line through
+    // the bus): the table is rebuilt from it and the list window, if open, shows them.
+    void alarmsChanged();
+
     // The hidden host of the health alerts, for the whole run.
     HealthWindow &healthWindow() const { return *m_health; }
 
@@ -91,6 +104,9 @@ private:
     void tellSaveFailed(const SettingsStore::WriteFailure &failure);
     void ShowAlarmAlert(const QString &time, const QString &message);
     void ShowMissedAlarmAlert(const QString &time, const QString &message);
+    // Before the alert's sound starts: the ringing alarm's own sound, or the program's when it
+    // has none or it cannot be played.
+    void takeAlarmSound();
     // The alarm's one alert window, loaded and shown, with its caption and message set.
     AlertWindow &showAlarmWindow(const QString &caption, const QString &message);
     void hideAssistant();

@@ -4,6 +4,7 @@
 #include "core/SettingsStore.h"
 
 #include <QHash>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -34,14 +35,54 @@ SettingsStore::Entries numbered(const QStringList &values)
     return entries;
 }
 
-} // namespace
+QStringList valuesOf(const QList<Alarm> &alarms)
+{
+    QStringList out;
+    out.reserve(alarms.size());
+    for (const Alarm &alarm : alarms)
+        out.append(alarm.value());
+    return out;
+}
 
-QStringList readAlarmValues(const SettingsStore &store)
+// An alarm's whole identity in one text (its properties entry, empty properties included), so
+// that lists of typed alarms merge by the rule of the alarm lists.
+QString fullText(const Alarm &alarm)
+{
+    return alarmPropertiesText(alarm) + QLatin1Char('!') + alarm.value();
+}
+
+Alarm fromFullText(const QString &text)
+{
+    const qsizetype bang = text.indexOf(QLatin1Char('!'));
+    Alarm alarm = Alarm::fromValue(text.mid(bang + 1));
+    applyAlarmProperties(alarm, QStringView(text).left(bang));
+    return alarm;
+}
+
+QStringList fullTexts(const QList<Alarm> &alarms)
+{
+    QStringList out;
+    out.reserve(alarms.size());
+    for (const Alarm &alarm : alarms)
+        out.append(fullText(alarm));
+    return out;
+}
+
+// A section of dense numbered values, merged with a change on disk as a list.
+SettingsStore::SectionMerge listMerge()
+{
+    return [](const SettingsStore::Entries &base, const SettingsStore::Entries &mine,
+              const SettingsStore::Entries &disk) {
+        return numbered(mergeAlarmLists(denseValues(base), denseValues(mine), denseValues(disk)));
+    };
+}
+
+QStringList readDense(const SettingsStore &store, const char *section)
 {
     QStringList values;
     for (int number = 1;; ++number) {
         const QString value =
-            store.read(QLatin1String(kAlarmsSection), QString::number(number), QString());
+            store.read(QLatin1String(section), QString::number(number), QString());
         if (value.trimmed().isEmpty())
             break;
         values.append(value);
@@ -49,21 +90,147 @@ QStringList readAlarmValues(const SettingsStore &store)
     return values;
 }
 
-bool writeAlarmValues(SettingsStore &store, const QStringList &values)
+// `texts` merged as `mine` against `base` onto `now`, each a list of typed alarms.
+QList<Alarm> mergeAlarms(const QList<Alarm> &base, const QList<Alarm> &mine,
+                         const QList<Alarm> &now)
+{
+    QList<Alarm> merged;
+    for (const QString &text : mergeAlarmLists(fullTexts(base), fullTexts(mine), fullTexts(now)))
+        merged.append(fromFullText(text));
+    return merged;
+}
+
+} // namespace
+
+QStringList readAlarmValues(const SettingsStore &store)
+{
+    return readDense(store, kAlarmsSection);
+}
+
+QList<Alarm> readAlarms(const SettingsStore &store)
+{
+    return alarmsWithProperties(readAlarmValues(store), readDense(store, kAlarmPropertiesSection));
+}
+
+bool writeAlarms(SettingsStore &store, const QList<Alarm> &alarms)
 {
     // A file changed on disk since the last read or write takes the program's change as a
     // change of the list, not of numbered keys: numbers shift with every deletion.
-    const auto merge = [](const SettingsStore::Entries &base, const SettingsStore::Entries &mine,
-                          const SettingsStore::Entries &disk) {
-        return numbered(mergeAlarmLists(denseValues(base), denseValues(mine), denseValues(disk)));
-    };
-    return store.replaceSection(QLatin1String(kAlarmsSection), numbered(values), merge);
+    return store.replaceSections(
+        {{QLatin1String(kAlarmsSection), numbered(valuesOf(alarms)), listMerge()},
+         {QLatin1String(kAlarmPropertiesSection), numbered(alarmPropertyEntries(alarms)),
+          listMerge()}});
+}
+
+bool changeStoredAlarms(SettingsStore &store,
+                        const std::function<bool(QList<Alarm> &alarms)> &change)
+{
+    store.refresh();
+    QList<Alarm> alarms = readAlarms(store);
+    return change(alarms) && writeAlarms(store, alarms);
+}
+
+bool writeAlarmValues(SettingsStore &store, const QStringList &values)
+{
+    // Not refreshed first: a change made on disk meanwhile is merged by the write, as a change
+    // of the list.
+    const QList<Alarm> now = readAlarms(store);
+    return writeAlarms(store, alarmsWithProperties(values, alarmPropertyEntries(now)));
 }
 
 bool writeAlarmValues(SettingsStore &store, const QStringList &values, const QStringList &since)
 {
     store.refresh();
-    return writeAlarmValues(store, mergeAlarmLists(since, values, readAlarmValues(store)));
+    const QList<Alarm> now = readAlarms(store);
+    const QStringList entries = alarmPropertyEntries(now);
+    const QList<Alarm> base = alarmsWithProperties(since, entries);
+    QList<Alarm> mine = alarmsWithProperties(values, entries);
+    if (mine.size() == base.size())
+        for (qsizetype i = 0; i < mine.size(); ++i)
+            if (values.at(i) != since.at(i)) {
+                Alarm carried = base.at(i);
+                carried.time = mine.at(i).time;
+                carried.message = mine.at(i).message;
+                carried.snoozeUntil = QDateTime();
+                mine[i] = carried;
+            }
+    return writeAlarms(store, mergeAlarms(base, mine, now));
+}
+
+QString alarmPropertiesText(const Alarm &alarm)
+{
+    QStringList parts;
+    if (alarm.days != AlarmDays::everyDay())
+        parts.append(QLatin1String("days=") + alarm.days.toText());
+    if (!alarm.on)
+        parts.append(QStringLiteral("off"));
+    if (alarm.snoozeUntil.isValid())
+        parts.append(QLatin1String("snooze=") +
+                     alarm.snoozeUntil.toOffsetFromUtc(alarm.snoozeUntil.offsetFromUtc())
+                         .toString(Qt::ISODate));
+    // Percent-encoded: a path may hold ";" and "!", which separate the entry's parts.
+    if (!alarm.sound.isEmpty())
+        parts.append(QLatin1String("sound=") +
+                     QString::fromLatin1(QUrl::toPercentEncoding(alarm.sound)));
+    return parts.join(QLatin1Char(';'));
+}
+
+void applyAlarmProperties(Alarm &alarm, QStringView text)
+{
+    for (const QStringView part : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        const QStringView name = (eq < 0 ? part : part.left(eq)).trimmed();
+        const QString value = eq < 0 ? QString() : part.mid(eq + 1).trimmed().toString();
+        if (name == QLatin1String("days")) {
+            if (const auto days = AlarmDays::fromText(value))
+                alarm.days = *days;
+        } else if (name == QLatin1String("off")) {
+            alarm.on = false;
+        } else if (name == QLatin1String("snooze")) {
+            const QDateTime until = QDateTime::fromString(value, Qt::ISODate);
+            if (until.isValid())
+                alarm.snoozeUntil = until.toLocalTime();
+        } else if (name == QLatin1String("sound")) {
+            alarm.sound = QUrl::fromPercentEncoding(value.toUtf8());
+        }
+    }
+}
+
+QStringList alarmPropertyEntries(const QList<Alarm> &alarms)
+{
+    QHash<QString, int> count;
+    for (const Alarm &alarm : alarms)
+        ++count[alarm.value()];
+    QStringList entries;
+    for (const Alarm &alarm : alarms) {
+        const QString properties = alarmPropertiesText(alarm);
+        if (!properties.isEmpty() || count.value(alarm.value()) > 1)
+            entries.append(properties + QLatin1Char('!') + alarm.value());
+    }
+    return entries;
+}
+
+QList<Alarm> alarmsWithProperties(const QStringList &values, const QStringList &entries)
+{
+    // Each value's entries in order; the n-th alarm of a value takes the n-th of them.
+    QHash<QString, QStringList> byValue;
+    for (const QString &entry : entries) {
+        const qsizetype bang = entry.indexOf(QLatin1Char('!'));
+        if (bang >= 0)
+            byValue[entry.mid(bang + 1)].append(entry.left(bang));
+    }
+    QHash<QString, int> taken;
+    QList<Alarm> alarms;
+    alarms.reserve(values.size());
+    for (const QString &value : values) {
+        Alarm alarm = Alarm::fromValue(value);
+        const QStringList &mine = byValue[value];
+        const int n = taken[value]++;
+        if (n < mine.size())
+            applyAlarmProperties(alarm, mine.at(n));
+        alarms.append(alarm);
+    }
+    return alarms;
 }
 
 QStringList mergeAlarmLists(const QStringList &base, const QStringList &mine,
@@ -102,7 +269,8 @@ QString buildAlarmTable(const QStringList &values)
 
 QStringList reloadAlarmTable(const SettingsStore &store, AlarmState &alarms)
 {
-    QStringList values = readAlarmValues(store);
+    alarms.items = readAlarms(store);
+    QStringList values = valuesOf(alarms.items);
     alarms.AlarmTable = buildAlarmTable(values);
     return values;
 }

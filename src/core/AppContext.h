@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Alarm.h"
 #include "core/AppSettings.h"
 #include "core/SoundChannel.h"
 
@@ -16,6 +17,8 @@ struct AlarmState
 {
     // Every alarm as a line "HH:MM!message" ending in CR LF, in stored order.
     QString AlarmTable;
+    // The same alarms with their properties, in the same order; rebuilt with AlarmTable.
+    QList<Alarm> items;
     // Set by a click on the clock, a right-click on the tray icon and the closing of an alert:
     // the alarm of the present minute is not raised again.
     bool AlarmAcknowledged = false;

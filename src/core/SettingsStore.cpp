@@ -348,15 +348,26 @@ bool SettingsStore::write(const QString &section, const Entries &values)
 bool SettingsStore::replaceSection(const QString &section, const Entries &values,
                                    const SectionMerge &merge)
 {
-    if (merge)
-        m_merges.insert(section.toCaseFolded(), merge);
-    if (values.isEmpty())
-        return removeSection(section);
-    Section &s = sectionFor(m_sections, section);
-    s.entries.clear();
-    s.positions.clear();
-    for (const auto &entry : values)
-        s.set(entry.first, entry.second);
+    return replaceSections({{section, values, merge}});
+}
+
+bool SettingsStore::replaceSections(const QList<SectionReplacement> &replacements)
+{
+    for (const SectionReplacement &r : replacements) {
+        if (r.merge)
+            m_merges.insert(r.section.toCaseFolded(), r.merge);
+        if (r.values.isEmpty()) {
+            m_sections.removeIf([&](const Section &s) {
+                return s.name.compare(r.section, Qt::CaseInsensitive) == 0;
+            });
+            continue;
+        }
+        Section &s = sectionFor(m_sections, r.section);
+        s.entries.clear();
+        s.positions.clear();
+        for (const auto &entry : r.values)
+            s.set(entry.first, entry.second);
+    }
     return commit();
 }
 

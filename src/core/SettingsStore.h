@@ -76,6 +76,15 @@ public:
     bool replaceSection(const QString &section, const Entries &values,
                         const SectionMerge &merge = {});
     bool removeSection(const QString &section);
+    // Several sections replaced as replaceSection() does each, in one write: a reader finds them
+    // all as they were before, or all as they are now.
+    struct SectionReplacement
+    {
+        QString section;
+        Entries values;
+        SectionMerge merge;
+    };
+    bool replaceSections(const QList<SectionReplacement> &replacements);
 
     const QString &lastError() const { return m_lastError; }
     void setFailureHandler(FailureHandler handler) { m_onFailure = std::move(handler); }

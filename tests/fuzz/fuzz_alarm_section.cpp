@@ -1,5 +1,6 @@
 // The Alarms section as the program reads it: the numbered values, their split at the first
-// "!", the alarm table the scheduler searches, and the search for a skipped alarm minute.
+// "!", the alarm table the scheduler searches, the properties kept beside them in their own
+// section, and the search for a skipped alarm minute.
 #include "FuzzCheck.h"
 #include "alarms/AlarmLines.h"
 #include "alarms/MissedAlarm.h"
@@ -33,14 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       "every stored time field is found in the table");
     }
 
+    // The properties never change which alarms there are, and what a save would write for them
+    // reads back as the same alarms.
+    const QList<Alarm> alarms = readAlarms(store);
+    fuzzCheck(alarms.size() == values.size(), "one typed alarm per value");
+    for (qsizetype i = 0; i < alarms.size(); ++i)
+        fuzzCheck(alarms.at(i).value() == values.at(i), "a typed alarm keeps its value");
+    fuzzCheck(alarmsWithProperties(values, alarmPropertyEntries(alarms)) == alarms,
+              "the properties written read back the same");
+
     // A machine that slept a day and a half, and one that slept a minute and a half.
     const QDateTime morning(QDate(2026, 3, 2), QTime(7, 3, 20));
     for (const qint64 slept : {36 * 3600, 90}) {
-        if (const auto missed = findMissedAlarm(morning, morning.addSecs(slept), table)) {
+        if (const auto missed = findMissedAlarm(morning, morning.addSecs(slept), alarms)) {
             fuzzCheck(missed->due > morning && missed->due < morning.addSecs(slept),
                       "a missed alarm lies in the skipped span");
-            fuzzCheck(alarmlines::findMessage(table, missed->time).has_value(),
-                      "a missed alarm is one of the table's");
+            fuzzCheck(alarms.contains(missed->alarm), "a missed alarm is one of the table's");
         }
     }
     return 0;

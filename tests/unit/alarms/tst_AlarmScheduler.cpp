@@ -33,7 +33,15 @@ private slots:
     void readingStops_data();
     void readingStops();
 
+    void daysSwitchAndSnooze_data();
+    void daysSwitchAndSnooze();
+    void onceAlarmIsSwitchedOffWhenItRings();
+    void snoozeRingsAgainAfterARestart();
+    void snoozeSleptThroughIsAMissedAlarm();
+    void snoozeAndDismissNeedARingingAlarm();
+
 private:
+    void setAlarms(const QStringList &values, const QStringList &properties = {});
     struct Shown
     {
         QString time, message;
@@ -47,6 +55,12 @@ private:
 static QDateTime at(int h, int m, int s = 0, int day = 5)
 {
     return QDateTime(QDate(2026, 1, day), QTime(h, m, s));
+}
+
+void TestAlarmScheduler::setAlarms(const QStringList &values, const QStringList &properties)
+{
+    m_state.AlarmTable = buildAlarmTable(values);
+    m_state.items = alarmsWithProperties(values, properties);
 }
 
 void TestAlarmScheduler::init()
@@ -104,7 +118,7 @@ void TestAlarmScheduler::firesAt()
     QFETCH(QDateTime, now);
     QFETCH(QString, time);
     QFETCH(QString, message);
-    m_state.AlarmTable = buildAlarmTable(alarms);
+    setAlarms(alarms);
     m_scheduler->CheckAlarms(now);
     if (time.isEmpty()) {
         QVERIFY(m_shown.isEmpty());
@@ -117,7 +131,7 @@ void TestAlarmScheduler::firesAt()
 
 void TestAlarmScheduler::acknowledgedStaysQuietForTheMinute()
 {
-    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
+    setAlarms({QStringLiteral("07:05!a")});
     m_scheduler->CheckAlarms(at(7, 5, 0));
     m_scheduler->CheckAlarms(at(7, 5, 1)); // shown again every tick until acknowledged
     QCOMPARE(m_shown.size(), 2);
@@ -129,7 +143,7 @@ void TestAlarmScheduler::acknowledgedStaysQuietForTheMinute()
 
 void TestAlarmScheduler::clickBeforeTheMinuteDoesNotSuppress()
 {
-    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
+    setAlarms({QStringLiteral("07:05!a")});
     m_scheduler->CheckAlarms(at(7, 4, 59));
     m_state.AlarmAcknowledged = true; // a click on the clock at 07:04
     m_scheduler->CheckAlarms(at(7, 5, 0));
@@ -138,7 +152,7 @@ void TestAlarmScheduler::clickBeforeTheMinuteDoesNotSuppress()
 
 void TestAlarmScheduler::nextDayFiresAgain()
 {
-    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!a")});
+    setAlarms({QStringLiteral("07:05!a")});
     m_scheduler->CheckAlarms(at(7, 5, 0, 5));
     m_state.AlarmAcknowledged = true;
     m_scheduler->CheckAlarms(at(7, 5, 30, 5));
@@ -149,8 +163,7 @@ void TestAlarmScheduler::nextDayFiresAgain()
 
 void TestAlarmScheduler::nextAlarmTimeTakesOverOpenAlert()
 {
-    m_state.AlarmTable =
-        buildAlarmTable({QStringLiteral("07:05!first"), QStringLiteral("07:06!second")});
+    setAlarms({QStringLiteral("07:05!first"), QStringLiteral("07:06!second")});
     m_scheduler->CheckAlarms(at(7, 5, 0));
     m_state.AlarmAcknowledged = true;
     m_scheduler->CheckAlarms(at(7, 6, 0));
@@ -215,15 +228,15 @@ void TestAlarmScheduler::missedMinute()
     QFETCH(QDateTime, due);
     QFETCH(bool, late);
     const std::optional<MissedAlarm> missed =
-        findMissedAlarm(previous, now, buildAlarmTable(alarms));
+        findMissedAlarm(previous, now, alarmsWithProperties(alarms, {}));
     QCOMPARE(missed.has_value(), due.isValid());
     if (!missed)
         return;
     QCOMPARE(missed->due, due);
-    QCOMPARE(missed->time, due.time().toString(QStringLiteral("HH:mm")));
+    QCOMPARE(missed->alarm.time, due.time().toString(QStringLiteral("HH:mm")));
     QCOMPARE(missed->late, late);
-    const QString line = alarms.filter(missed->time + QLatin1Char('!')).value(0);
-    QCOMPARE(missed->message, line.mid(6));
+    const QString line = alarms.filter(missed->alarm.time + QLatin1Char('!')).value(0);
+    QCOMPARE(missed->alarm.message, line.mid(6));
 }
 
 void TestAlarmScheduler::wakingShowsTheMissedAlarmOnce_data()
@@ -238,7 +251,7 @@ void TestAlarmScheduler::wakingShowsTheMissedAlarmOnce()
 {
     QFETCH(QDateTime, woken);
     QFETCH(bool, missed);
-    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:05!起床")});
+    setAlarms({QStringLiteral("07:05!起床")});
     m_scheduler->CheckAlarms(at(7, 3));
     m_scheduler->CheckAlarms(woken);
     QCOMPARE(m_shown.size(), 1);
@@ -253,8 +266,7 @@ void TestAlarmScheduler::wakingShowsTheMissedAlarmOnce()
 
 void TestAlarmScheduler::alarmOfThePresentMinuteWinsOverAMissedOne()
 {
-    m_state.AlarmTable =
-        buildAlarmTable({QStringLiteral("07:05!skipped"), QStringLiteral("07:07!now")});
+    setAlarms({QStringLiteral("07:05!skipped"), QStringLiteral("07:07!now")});
     m_scheduler->CheckAlarms(at(7, 3));
     m_scheduler->CheckAlarms(at(7, 7));
     QCOMPARE(m_shown.size(), 1);
@@ -263,7 +275,7 @@ void TestAlarmScheduler::alarmOfThePresentMinuteWinsOverAMissedOne()
 
 void TestAlarmScheduler::clockSetBackKeepsAcknowledgedAlarmsQuiet()
 {
-    m_state.AlarmTable = buildAlarmTable({QStringLiteral("07:04!a"), QStringLiteral("07:05!b")});
+    setAlarms({QStringLiteral("07:04!a"), QStringLiteral("07:05!b")});
     for (int m = 3; m <= 6; ++m) {
         m_scheduler->CheckAlarms(at(7, m));
         m_state.AlarmAcknowledged = true; // each alert closed within its minute
@@ -305,6 +317,115 @@ void TestAlarmScheduler::readingStops()
     f.write("[Alarms]\n" + section);
     f.close();
     QCOMPARE(readAlarmValues(SettingsStore(path)), values);
+}
+
+void TestAlarmScheduler::daysSwitchAndSnooze_data()
+{
+    QTest::addColumn<QString>("properties"); // of the alarm 07:05!a
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("shown");
+    // 2026-01-05 is a Monday.
+    QTest::newRow("weekdays on Monday") << "days=mon-fri" << at(7, 5) << true;
+    QTest::newRow("weekdays not on Saturday") << "days=mon-fri" << at(7, 5, 0, 10) << false;
+    QTest::newRow("switched off never rings") << "off" << at(7, 5) << false;
+    QTest::newRow("a date, on it") << "days=2026-01-05" << at(7, 5) << true;
+    QTest::newRow("a date, the next day") << "days=2026-01-05" << at(7, 5, 0, 6) << false;
+    QTest::newRow("snoozed, at its snooze")
+        << "off;snooze=2026-01-05T07:15:00" << at(7, 15) << true;
+}
+
+void TestAlarmScheduler::daysSwitchAndSnooze()
+{
+    QFETCH(QString, properties);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, shown);
+    const QString value = QStringLiteral("07:05!a");
+    setAlarms({value}, {properties + QLatin1Char('!') + value});
+    m_scheduler->CheckAlarms(now.addSecs(-60)); // the tick before: nothing skipped
+    m_scheduler->CheckAlarms(now);
+    QCOMPARE(m_shown.size(), shown ? 1 : 0);
+    if (shown) // the caption keeps the alarm's own time, also when snoozed
+        QCOMPARE(m_shown[0].time, QStringLiteral("07:05"));
+}
+
+void TestAlarmScheduler::onceAlarmIsSwitchedOffWhenItRings()
+{
+    setAlarms({"07:05!once", "07:05!daily"}, {"days=2026-01-05!07:05!once"});
+    QList<QPair<Alarm, Alarm>> stored;
+    m_scheduler->storeAlarm = [&](const Alarm &was, const Alarm &now) {
+        stored.append({was, now});
+    };
+    for (int s = 0; s < 60; s += 30) // unanswered, it is shown at every tick of its minute
+        m_scheduler->CheckAlarms(at(7, 5, s));
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_shown[0].message, QStringLiteral("once"));
+    QCOMPARE(m_shown[1].message, QStringLiteral("once"));
+    QCOMPARE(stored.size(), 1);
+    QVERIFY(stored[0].first.on);
+    QVERIFY(!stored[0].second.on);
+    QCOMPARE(stored[0].second.days, stored[0].first.days); // kept, not deleted
+    QCOMPARE(m_state.items.size(), 2);
+    QVERIFY(!m_state.items[0].on);
+    // Switched off, the same minute on another day is the daily alarm's.
+    m_scheduler->CheckAlarms(at(7, 5, 0, 6));
+    QCOMPARE(m_shown.size(), 3);
+    QCOMPARE(m_shown[2].message, QStringLiteral("daily"));
+}
+
+void TestAlarmScheduler::snoozeRingsAgainAfterARestart()
+{
+    TempHome home;
+    SettingsStore store(home.settingsFile());
+    QVERIFY(writeAlarmValues(store, {"23:55!睡觉"}));
+    reloadAlarmTable(store, m_state);
+    m_scheduler->storeAlarm = [&](const Alarm &was, const Alarm &now) {
+        QVERIFY(changeStoredAlarms(store, [&](QList<Alarm> &alarms) {
+            alarms[alarms.indexOf(was)] = now;
+            return true;
+        }));
+    };
+    m_scheduler->CheckAlarms(at(23, 55, 10));
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_scheduler->snooze(at(23, 55, 40), 10));
+    QVERIFY(m_state.AlarmAcknowledged);
+    m_scheduler->CheckAlarms(at(23, 55, 50));
+    QCOMPARE(m_shown.size(), 1); // the minute is acknowledged
+
+    // The program ends and starts again after midnight.
+    AlarmState restarted;
+    reloadAlarmTable(SettingsStore(home.settingsFile()), restarted);
+    AlarmScheduler again(restarted);
+    QStringList shown;
+    again.ShowAlarmAlert = [&](const QString &t, const QString &) { shown.append(t); };
+    again.CheckAlarms(at(0, 4, 30, 6));
+    QVERIFY(shown.isEmpty());
+    again.CheckAlarms(at(0, 5, 0, 6));
+    QCOMPARE(shown, QStringList{"23:55"});
+    // Used up: it does not come again.
+    QVERIFY(!restarted.items[0].snoozeUntil.isValid());
+}
+
+void TestAlarmScheduler::snoozeSleptThroughIsAMissedAlarm()
+{
+    setAlarms({"07:05!a"}, {"snooze=2026-01-05T07:15:00!07:05!a"});
+    m_scheduler->CheckAlarms(at(7, 10));
+    m_scheduler->CheckAlarms(at(7, 40)); // woke 25 minutes after the snooze
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_shown[0].missed);
+    QVERIFY(!m_state.items[0].snoozeUntil.isValid());
+}
+
+void TestAlarmScheduler::snoozeAndDismissNeedARingingAlarm()
+{
+    setAlarms({"07:05!a"});
+    QVERIFY(!m_scheduler->snooze(at(7, 0), 10));
+    QVERIFY(!m_scheduler->dismiss());
+    m_scheduler->CheckAlarms(at(7, 5));
+    QVERIFY(m_scheduler->ringingAlarm());
+    QVERIFY(m_scheduler->dismiss());
+    QVERIFY(m_state.AlarmAcknowledged);
+    QVERIFY(!m_scheduler->ringingAlarm());
+    QVERIFY(!m_state.items[0].snoozeUntil.isValid());
 }
 
 QTEST_GUILESS_MAIN(TestAlarmScheduler)
