@@ -77,7 +77,9 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
     makeLabel(face, QStringLiteral("Label1"), tr("闹钟声音:"), twipsRect(555, 2415, 1095, 255));
     // The snooze's minutes, in the free space right of the sound's caption, ending where the
     // sound's path ends; made before that path so Tab reaches it on its way down.
-    makeLabel(face, QStringLiteral("Label7"), tr("稍后提醒:"), twipsRect(1710, 2415, 840, 255));
+    // Set against its box, away from the sound's caption where a translation is shorter.
+    makeLabel(face, QStringLiteral("Label7"), tr("稍后提醒:"), twipsRect(1710, 2415, 840, 255))
+        ->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_text4 = new SelectingLineEdit(face, QStringLiteral("Text4"), twipsRect(2565, 2370, 540, 270));
     m_text4->setMaxLength(3);
     m_text4->setAccessibleName(tr("稍后提醒分钟数"));
