@@ -39,6 +39,7 @@ private slots:
     void snoozeRingsAgainAfterARestart();
     void snoozeSleptThroughIsAMissedAlarm();
     void snoozeAndDismissNeedARingingAlarm();
+    void anotherAlarmRingsWhileOneIsSnoozed();
     void alarmsMeetingASnoozeComeOneAfterAnother_data();
     void alarmsMeetingASnoozeComeOneAfterAnother();
 
@@ -428,6 +429,28 @@ void TestAlarmScheduler::snoozeAndDismissNeedARingingAlarm()
     QVERIFY(m_state.AlarmAcknowledged);
     QVERIFY(!m_scheduler->ringingAlarm());
     QVERIFY(!m_state.items[0].snoozeUntil.isValid());
+}
+
+// A snoozed alarm waits while another rings: snoozing that one puts off that one only, and each
+// comes back at its own minute.
+void TestAlarmScheduler::anotherAlarmRingsWhileOneIsSnoozed()
+{
+    setAlarms({"07:00!a", "07:05!b"});
+    m_scheduler->CheckAlarms(at(7, 0, 0));
+    QVERIFY(m_scheduler->snooze(at(7, 0, 20), 10));
+    m_scheduler->CheckAlarms(at(7, 5, 0));
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_shown[1].message, QStringLiteral("b"));
+    QVERIFY(m_scheduler->snooze(at(7, 5, 20), 3));
+    QCOMPARE(m_state.items[0].snoozeUntil, at(7, 10));
+    QCOMPARE(m_state.items[1].snoozeUntil, at(7, 8));
+    for (int minute = 6; minute <= 11; ++minute) {
+        m_scheduler->CheckAlarms(at(7, minute, 0));
+        m_state.AlarmAcknowledged = true; // each answered at once
+    }
+    QCOMPARE(m_shown.size(), 4);
+    QCOMPARE(m_shown[2].message, QStringLiteral("b")); // at 07:08
+    QCOMPARE(m_shown[3].message, QStringLiteral("a")); // at 07:10
 }
 
 void TestAlarmScheduler::alarmsMeetingASnoozeComeOneAfterAnother_data()
