@@ -180,6 +180,10 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>稍后提醒</source>
+        <translation>Snooze</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -382,6 +386,22 @@ Exit status: 0 done, 1 not done, 2 bad arguments.
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>稍后提醒为1-120分钟。</source>
+        <translation>Snooze is 1-120 minutes.</translation>
+    </message>
+    <message>
+        <source>稍后提醒:</source>
+        <translation>Snooze:</translation>
+    </message>
+    <message>
+        <source>稍后提醒分钟数</source>
+        <translation>Snooze minutes</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>min</translation>
     </message>
 </context>
 <context>

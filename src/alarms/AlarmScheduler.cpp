@@ -53,8 +53,18 @@ void AlarmScheduler::CheckAlarms(const QDateTime &now)
 
     if (!arm(key, &fresh))
         return;
-    if (fresh)
+    if (fresh) {
+        const QList<Alarm> others = snoozesMetInTheMinute(*due, now);
         raised(*due, key);
+        // One alert a minute: the other alarm would be lost with the minute, so it comes in the
+        // next.
+        const QDateTime next = minuteStart(now).addSecs(60);
+        for (const Alarm &other : others) {
+            Alarm later = other;
+            later.snoozeUntil = next;
+            changeAlarm(other, later);
+        }
+    }
     if (ShowAlarmAlert)
         ShowAlarmAlert(due->time, shownMessage(*due));
 }
@@ -83,6 +93,24 @@ bool AlarmScheduler::dismiss()
     m_ringing.reset();
     m_state.AlarmAcknowledged = true;
     return true;
+}
+
+QList<Alarm> AlarmScheduler::snoozesMetInTheMinute(const Alarm &due, const QDateTime &now) const
+{
+    const QDateTime minute = minuteStart(now);
+    const auto snoozedToNow = [&](const Alarm &alarm) {
+        return alarm.snoozeUntil.isValid() && minuteStart(alarm.snoozeUntil) == minute;
+    };
+    const bool dueSnoozed = snoozedToNow(due);
+    QList<Alarm> others;
+    bool dueSeen = false;
+    for (const Alarm &alarm : std::as_const(m_state.items)) {
+        if (!dueSeen && alarm == due)
+            dueSeen = true;
+        else if ((dueSnoozed || snoozedToNow(alarm)) && alarm.ringsInMinute(now))
+            others.append(alarm);
+    }
+    return others;
 }
 
 void AlarmScheduler::raised(const Alarm &alarm, const QString &key)

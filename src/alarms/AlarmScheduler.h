@@ -22,7 +22,9 @@ struct AlarmState;
 // like an on-time alarm when it is at most five minutes late, else silently as a missed one.
 //
 // When an alarm is raised, a once-only alarm is switched off (not deleted) and a snooze that came
-// due is used up; both are stored through storeAlarm.
+// due is used up; both are stored through storeAlarm. A snooze that comes round to another
+// alarm's minute (its time, or another snooze) does not lose either: the one not raised is put
+// off to the next minute, stored the same way.
 class AlarmScheduler
 {
 public:
@@ -55,6 +57,9 @@ private:
     // alarm switched off.
     void raised(const Alarm &alarm, const QString &key);
     void changeAlarm(Alarm was, Alarm now); // by value: `was` may be an element of the table
+    // The alarms other than `due` that ring in the minute of `now` where a snooze meets another
+    // alarm (`due`'s snooze, or theirs), in table order.
+    QList<Alarm> snoozesMetInTheMinute(const Alarm &due, const QDateTime &now) const;
 
     AlarmState &m_state;
     QDateTime m_previousTick;

@@ -62,7 +62,7 @@ void installAlertFactory()
 
 } // namespace
 
-AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
+AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, Kind kind, QWidget *parent)
     : FramedWindow(QStringLiteral("frmAlmAlert"), tr("提示"), 3570, 2085, parent, Qt::Dialog),
       m_app(app), m_clock(clock), m_timer1(new QTimer(this))
 {
@@ -93,6 +93,12 @@ AlertWindow::AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent)
     m_isButton1 = makeButton(frame(), QStringLiteral("isButton1"), tr("确定"),
                              twipsRect(1230, 1680, 1065, 345));
     connect(m_isButton1, &isButton::Click, this, &QWidget::close);
+    if (kind == Kind::Alarm) {
+        // Made right after OK, so Tab goes from OK to it.
+        m_isButton2 = makeButton(frame(), QStringLiteral("isButton2"), tr("稍后提醒"),
+                                 twipsRect(2400, 1680, 1065, 345));
+        connect(m_isButton2, &isButton::Click, this, &AlertWindow::snoozeRequested);
+    }
     // Enter and Escape close it too, as Space on the focused OK does.
     setDefaultButton(m_isButton1);
     setCancelAction([this] { close(); });

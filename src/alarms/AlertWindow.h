@@ -13,7 +13,8 @@ class QTimer;
 // The small topmost window that announces an alarm or a health alert: a caption in its frame,
 // a read-only message, a picture and an OK button. For alarms, Play() loops the alarm sound
 // until the window is closed. Closing it (OK, the picture or the close symbol) stops the sound
-// and acknowledges the current alarm.
+// and acknowledges the current alarm. An alarm's window also offers a snooze right of OK; the
+// window only asks for it (snoozeRequested), whoever owns the alarm puts it off and closes it.
 //
 // The alarm keeps one window and shows it again and again; health alerts create their own
 // with WA_DeleteOnClose.
@@ -22,7 +23,14 @@ class AlertWindow : public FramedWindow
     Q_OBJECT
 
 public:
-    AlertWindow(AppContext &app, ClockWindow &clock, QWidget *parent = nullptr);
+    enum class Kind
+    {
+        HealthAlert,
+        Alarm, // with the snooze button
+    };
+
+    AlertWindow(AppContext &app, ClockWindow &clock, Kind kind = Kind::HealthAlert,
+                QWidget *parent = nullptr);
 
     // Shows the window, running its load first when it is not loaded.
     void showAlert();
@@ -39,6 +47,8 @@ public:
 
     XPContainer *title() const { return frame(); }
     isButton *okButton() const { return m_isButton1; }
+    // nullptr on a health alert.
+    isButton *snoozeButton() const { return m_isButton2; }
     QWidget *image() const { return m_image1; }
     QWidget *closePicture() const { return m_picture1; }
     QTimer *loopTimer() const { return m_timer1; }
@@ -49,6 +59,8 @@ public:
 signals:
     // The window was closed: sound stopped, alarm acknowledged.
     void unloaded();
+    // The snooze button was pressed; the window stays open until its owner closes it.
+    void snoozeRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -62,6 +74,7 @@ private:
     QTimer *m_timer1;
     QPlainTextEdit *m_text1;
     isButton *m_isButton1;
+    isButton *m_isButton2 = nullptr;
     QLabel *m_image1;
     QLabel *m_picture1;
 };

@@ -204,10 +204,13 @@ void Application::tellSaveFailed(const SettingsStore::WriteFailure &failure)
 void Application::ShowAlarmAlert(const QString &time, const QString &message)
 {
     AlertWindow &alert = showAlarmWindow(tr("%1的闹钟").arg(time), message);
-    // The first play of a run loads the sound stack: the window is mapped before that.
+    // The first play of a run loads the sound stack: the window is mapped before that. An alert
+    // answered in the meantime (a snooze or a dismissal from the bus in the same turn) stays
+    // quiet: its loop would otherwise sound on behind no window.
     QTimer::singleShot(0, &alert, [this, &alert] {
-        if (!alert.Played)
-            takeAlarmSound();
+        if (!alert.isLoaded() || alert.Played)
+            return;
+        takeAlarmSound();
         alert.Play();
     });
 }
@@ -221,8 +224,9 @@ void Application::ShowMissedAlarmAlert(const QString &time, const QString &messa
 AlertWindow &Application::showAlarmWindow(const QString &caption, const QString &message)
 {
     if (!m_alarmAlert) {
-        m_alarmAlert = std::make_unique<AlertWindow>(m_app, *m_clock);
+        m_alarmAlert = std::make_unique<AlertWindow>(m_app, *m_clock, AlertWindow::Kind::Alarm);
         m_alarmAlert->LastPos = m_alarmLastPos;
+        connect(m_alarmAlert.get(), &AlertWindow::snoozeRequested, this, &Application::snoozeAlarm);
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::hideAssistant);
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::windowClosed);
     }
@@ -251,9 +255,7 @@ bool Application::snoozeAlarm()
 {
     if (!m_alarmAlert || !m_alarmAlert->isVisible())
         return false;
-    const int minutes = snoozeMinutesFrom(
-        m_app.store.read(QLatin1String(kSettingsSection), QStringLiteral("SnoozeMinutes")));
-    m_scheduler->snooze(TimeSource::current().now(), minutes);
+    m_scheduler->snooze(TimeSource::current().now(), storedSnoozeMinutes(m_app.store));
     m_alarmAlert->close(); // stops the sound and acknowledges, as its own buttons do
     return true;
 }

@@ -93,7 +93,7 @@ void LoadSettings(AppContext &app)
     app.sound.openUnchecked(app.settings.SoundFile);
 }
 
-bool SaveSettings(AppContext &app)
+bool SaveSettings(AppContext &app, const QList<QPair<QString, QString>> &more)
 {
     AppSettings stored = app.settings;
     if (app.clockPosition) {
@@ -110,6 +110,13 @@ bool SaveSettings(AppContext &app)
             },
             key.field);
     }
+    values.append(more);
     // One atomic write: a failure leaves the whole previous file in place.
     return app.store.write(QLatin1String(kSettingsSection), values);
+}
+
+int storedSnoozeMinutes(const SettingsStore &store)
+{
+    return snoozeMinutesFrom(
+        store.read(QLatin1String(kSettingsSection), QLatin1String(kSnoozeMinutesKey)));
 }

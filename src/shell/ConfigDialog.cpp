@@ -2,6 +2,7 @@
 
 #include "clock/ClockWindow.h"
 #include "clock/FacePainter.h"
+#include "core/Alarm.h"
 #include "core/AppContext.h"
 #include "core/Rounding.h"
 #include "core/SettingsCodec.h"
@@ -22,6 +23,8 @@
 
 const char *const ConfigDialog::kRangeMessage =
     QT_TRANSLATE_NOOP("ConfigDialog", "透明度为0-255。");
+const char *const ConfigDialog::kSnoozeRangeMessage =
+    QT_TRANSLATE_NOOP("ConfigDialog", "稍后提醒为1-120分钟。");
 
 namespace {
 
@@ -72,6 +75,15 @@ ConfigDialog::ConfigDialog(AppContext &app, ClockWindow &clock, QWidget *parent)
 
     makePicture(face, QStringLiteral("Image4"), pictures::note(), 240, 2400);
     makeLabel(face, QStringLiteral("Label1"), tr("闹钟声音:"), twipsRect(555, 2415, 1095, 255));
+    // The snooze's minutes, in the free space right of the sound's caption, ending where the
+    // sound's path ends; made before that path so Tab reaches it on its way down.
+    // Set against its box, away from the sound's caption where a translation is shorter.
+    makeLabel(face, QStringLiteral("Label7"), tr("稍后提醒:"), twipsRect(1710, 2415, 840, 255))
+        ->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_text4 = new SelectingLineEdit(face, QStringLiteral("Text4"), twipsRect(2565, 2370, 540, 270));
+    m_text4->setMaxLength(3);
+    m_text4->setAccessibleName(tr("稍后提醒分钟数"));
+    makeLabel(face, QStringLiteral("Label8"), tr("分钟"), twipsRect(3150, 2415, 405, 255));
     // The sound path is not selected on focus.
     m_text3 = new QLineEdit(face);
     m_text3->setObjectName(QStringLiteral("Text3"));
@@ -119,6 +131,7 @@ void ConfigDialog::load()
     m_text1->setText(s.BkPic);
     m_text2->setText(QString::number(s.HowTM));
     m_text3->setText(s.SoundFile);
+    m_text4->setText(QString::number(storedSnoozeMinutes(m_app.store)));
     setPreview(m_clock.picture());
 }
 
@@ -138,6 +151,12 @@ void ConfigDialog::isButton1_Click()
         MessageBox::information(this, tr(kRangeMessage), tr("提示"));
         return;
     }
+    // The snooze's minutes are read and refused the same way.
+    const std::optional<double> snooze = SettingsCodec::leadingNumber(m_text4->text());
+    if (!snooze || *snooze > kMaxSnoozeMinutes || *snooze < kMinSnoozeMinutes) {
+        MessageBox::information(this, tr(kSnoozeRangeMessage), tr("提示"));
+        return;
+    }
     AppSettings &s = m_app.settings;
     s.canmove = m_ifcanmove->Value() != 0;
     s.ontop = m_ifontop->Value() != 0;
@@ -147,7 +166,12 @@ void ConfigDialog::isButton1_Click()
     s.BkPic = m_text1->text();
     s.HowTM = qint16(roundHalfEven(*alpha));
     s.SoundFile = m_text3->text();
-    SaveSettings(m_app);
+    // Written only when it changes, so a store in which nobody set it stays without it.
+    QList<QPair<QString, QString>> more;
+    const int minutes = int(roundHalfEven(*snooze));
+    if (minutes != storedSnoozeMinutes(m_app.store))
+        more.append({QLatin1String(kSnoozeMinutesKey), QString::number(minutes)});
+    SaveSettings(m_app, more);
     m_clock.RefreshA();
     close();
 }

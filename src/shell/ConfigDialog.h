@@ -13,9 +13,10 @@ class XpCheckBox;
 class isButton;
 
 // The clock settings dialog: moving, staying on top, the background picture, the transparency,
-// the alarm sound, alarm sounds and health alerts on or off. It reads the settings when it is
-// made; OK checks the transparency, stores everything, saves and rebuilds the clock; Cancel
-// drops the edits and stops a test sound. It deletes itself when closed.
+// the alarm sound and the snooze's minutes, alarm sounds and health alerts on or off. It reads
+// the settings when it is made; OK checks the transparency and the snooze, stores everything,
+// saves and rebuilds the clock; Cancel drops the edits and stops a test sound. It deletes itself
+// when closed.
 class ConfigDialog : public FramedWindow
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     QFileDialog *fileDialog() const;
 
     static const char *const kRangeMessage;
+    static const char *const kSnoozeRangeMessage;
 
 private:
     void load();
@@ -50,6 +52,7 @@ private:
     QLineEdit *m_text1;
     QLineEdit *m_text2;
     QLineEdit *m_text3;
+    QLineEdit *m_text4; // SnoozeMinutes
     XpCheckBox *m_ifPlay;
     XpCheckBox *m_ifenhhlp;
 };

@@ -39,6 +39,9 @@ private slots:
     void snoozeRingsAgainAfterARestart();
     void snoozeSleptThroughIsAMissedAlarm();
     void snoozeAndDismissNeedARingingAlarm();
+    void anotherAlarmRingsWhileOneIsSnoozed();
+    void alarmsMeetingASnoozeComeOneAfterAnother_data();
+    void alarmsMeetingASnoozeComeOneAfterAnother();
 
 private:
     void setAlarms(const QStringList &values, const QStringList &properties = {});
@@ -426,6 +429,73 @@ void TestAlarmScheduler::snoozeAndDismissNeedARingingAlarm()
     QVERIFY(m_state.AlarmAcknowledged);
     QVERIFY(!m_scheduler->ringingAlarm());
     QVERIFY(!m_state.items[0].snoozeUntil.isValid());
+}
+
+// A snoozed alarm waits while another rings: snoozing that one puts off that one only, and each
+// comes back at its own minute.
+void TestAlarmScheduler::anotherAlarmRingsWhileOneIsSnoozed()
+{
+    setAlarms({"07:00!a", "07:05!b"});
+    m_scheduler->CheckAlarms(at(7, 0, 0));
+    QVERIFY(m_scheduler->snooze(at(7, 0, 20), 10));
+    m_scheduler->CheckAlarms(at(7, 5, 0));
+    QCOMPARE(m_shown.size(), 2);
+    QCOMPARE(m_shown[1].message, QStringLiteral("b"));
+    QVERIFY(m_scheduler->snooze(at(7, 5, 20), 3));
+    QCOMPARE(m_state.items[0].snoozeUntil, at(7, 10));
+    QCOMPARE(m_state.items[1].snoozeUntil, at(7, 8));
+    for (int minute = 6; minute <= 11; ++minute) {
+        m_scheduler->CheckAlarms(at(7, minute, 0));
+        m_state.AlarmAcknowledged = true; // each answered at once
+    }
+    QCOMPARE(m_shown.size(), 4);
+    QCOMPARE(m_shown[2].message, QStringLiteral("b")); // at 07:08
+    QCOMPARE(m_shown[3].message, QStringLiteral("a")); // at 07:10
+}
+
+void TestAlarmScheduler::alarmsMeetingASnoozeComeOneAfterAnother_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QStringList>("properties");
+    QTest::addColumn<QStringList>("shown"); // time and message of each alert, in order
+    const QString snoozed = QStringLiteral("snooze=2026-01-05T07:05:00!");
+    QTest::newRow("the snoozed alarm first in the table")
+        << QStringList{"07:00!a", "07:05!b"} << QStringList{snoozed + "07:00!a"}
+        << QStringList{"07:00 a", "07:05 b"};
+    QTest::newRow("the snoozed alarm second")
+        << QStringList{"07:05!b", "07:00!a"} << QStringList{snoozed + "07:00!a"}
+        << QStringList{"07:05 b", "07:00 a"};
+    QTest::newRow("two snoozes and an alarm in one minute")
+        << QStringList{"07:00!a", "07:02!b", "07:05!c"}
+        << QStringList{snoozed + "07:00!a", snoozed + "07:02!b"}
+        << QStringList{"07:00 a", "07:02 b", "07:05 c"};
+}
+
+// A snooze that comes round to another alarm's minute: the alert shows one of them, and each
+// other comes in the following minute, answered or not, instead of being lost with the minute.
+void TestAlarmScheduler::alarmsMeetingASnoozeComeOneAfterAnother()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, properties);
+    QFETCH(QStringList, shown);
+    setAlarms(values, properties);
+    QStringList stored;
+    m_scheduler->storeAlarm = [&](const Alarm &, const Alarm &now) { stored.append(now.value()); };
+    for (int minute = 4; minute <= 9; ++minute) {
+        m_scheduler->CheckAlarms(at(7, minute, 0));
+        m_scheduler->CheckAlarms(at(7, minute, 30));
+        // The first is answered; the others are left open for the next to take over.
+        if (minute == 5)
+            m_state.AlarmAcknowledged = true;
+    }
+    QStringList seen;
+    for (const Shown &alert : std::as_const(m_shown))
+        if (seen.isEmpty() || seen.last() != alert.time + QLatin1Char(' ') + alert.message)
+            seen.append(alert.time + QLatin1Char(' ') + alert.message);
+    QCOMPARE(seen, shown);
+    QVERIFY(!stored.isEmpty()); // each move went to the store
+    for (const Alarm &alarm : std::as_const(m_state.items))
+        QVERIFY2(!alarm.snoozeUntil.isValid(), qPrintable(alarm.value())); // all used up
 }
 
 QTEST_GUILESS_MAIN(TestAlarmScheduler)

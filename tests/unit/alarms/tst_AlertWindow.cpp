@@ -33,6 +33,8 @@ private slots:
     void silentAlerts();
     void closingAcknowledges_data();
     void closingAcknowledges();
+    void snoozeButtonOnAlarmAlertsOnly_data();
+    void snoozeButtonOnAlarmAlertsOnly();
     void messageIsPlainText();
     void megabyteMessageShowsItsStart();
     void scheduledAlarmShowsOneWindowWithCaption();
@@ -201,6 +203,61 @@ void TestAlertWindow::closingAcknowledges()
     QVERIFY(m_ctx->app().alarms.AlarmAcknowledged);
     QVERIFY(!alert.Played);
     QVERIFY(!alert.loopTimer()->isActive());
+}
+
+void TestAlertWindow::snoozeButtonOnAlarmAlertsOnly_data()
+{
+    QTest::addColumn<bool>("health");
+    QTest::newRow("alarm") << false;
+    QTest::newRow("health alert") << true;
+}
+
+// The alarm's window gets "稍后提醒" right of OK; the health alerts, of the same design, do not.
+// Everything else keeps its place, and the keyboard still starts on OK.
+void TestAlertWindow::snoozeButtonOnAlarmAlertsOnly()
+{
+    QFETCH(bool, health);
+    FakeTimeSource time(QDateTime(QDate(2026, 3, 2), QTime(7, 5)));
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
+    app.load();
+    AlertWindow *alert = nullptr;
+    if (health) {
+        app.healthWindow().Alert(QStringLiteral("该休息了~"), QStringLiteral("休息"));
+        alert = app.healthWindow().openAlerts().value(0);
+    } else {
+        app.clock().Timer1_Timer();
+        alert = app.alarmAlert();
+    }
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->size(), QSize(238, 139));
+    QCOMPARE(alert->okButton()->geometry(), QRect(82, 112, 71, 23));
+    QCOMPARE(alert->image()->geometry(), QRect(10, 37, 32, 32));
+    QCOMPARE(alert->findChild<QWidget *>(QStringLiteral("Text1"))->geometry(),
+             QRect(49, 40, 177, 60));
+    QCOMPARE(alert->focusWidget(), static_cast<QWidget *>(alert->okButton()));
+
+    auto *snooze = alert->findChild<isButton *>(QStringLiteral("isButton2"));
+    QCOMPARE(alert->snoozeButton(), snooze);
+    if (health) {
+        QVERIFY(!snooze);
+        return;
+    }
+    QVERIFY(snooze && snooze->isVisible());
+    QCOMPARE(snooze->Caption(), QStringLiteral("稍后提醒"));
+    QCOMPARE(snooze->Style(), 8);
+    QCOMPARE(snooze->font(), alert->okButton()->font());
+    QCOMPARE(snooze->geometry(), QRect(160, 112, 71, 23));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(snooze);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::Button);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("稍后提醒"));
+    // Tab goes from OK to it, Shift+Tab back.
+    QTest::keyClick(alert->okButton(), Qt::Key_Tab);
+    QCOMPARE(alert->focusWidget(), static_cast<QWidget *>(snooze));
+    QTest::keyClick(snooze, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(alert->focusWidget(), static_cast<QWidget *>(alert->okButton()));
 }
 
 // Markup in a message is shown as the characters typed: a screen reader reads it back whole,

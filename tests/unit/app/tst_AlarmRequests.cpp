@@ -8,6 +8,8 @@
 #include "app/Application.h"
 #include "clock/ClockWindow.h"
 #include "core/AlarmSection.h"
+#include "widgets/XPContainer.h"
+#include "widgets/isButton.h"
 
 #include <QTest>
 #include <QTimer>
@@ -25,6 +27,10 @@ private slots:
 
     void addedAlarmShowsInTheOpenList();
     void snoozeAndDismissCloseTheAlert();
+    void snoozeButtonPutsTheAlarmOff_data();
+    void snoozeButtonPutsTheAlarmOff();
+    void alertAnsweredBeforeItsSoundStartsStaysQuiet_data();
+    void alertAnsweredBeforeItsSoundStartsStaysQuiet();
     void alarmPlaysItsOwnSound_data();
     void alarmPlaysItsOwnSound();
 
@@ -108,6 +114,114 @@ void TestAlarmRequests::snoozeAndDismissCloseTheAlert()
     QVERIFY(!alert->isVisible());
     QVERIFY(!app.dismissAlarm());
     QVERIFY(!readAlarms(SettingsStore(m_ctx->settingsFile())).value(0).snoozeUntil.isValid());
+}
+
+void TestAlarmRequests::snoozeButtonPutsTheAlarmOff_data()
+{
+    QTest::addColumn<bool>("byKeyboard"); // Tab from OK, then Space; else a click
+    QTest::addColumn<QString>("snoozeMinutes");
+    QTest::addColumn<QTime>("back");
+    QTest::newRow("a click, 10 minutes unless set") << false << QString() << QTime(7, 15);
+    QTest::newRow("the keyboard, 1 minute") << true << "1" << QTime(7, 6);
+    QTest::newRow("a click, 120 minutes") << false << "120" << QTime(9, 5);
+}
+
+// The alert's own snooze: the window closes, the sound stops, the minute is acknowledged, and the
+// same alert comes back with its sound after SnoozeMinutes.
+void TestAlarmRequests::snoozeButtonPutsTheAlarmOff()
+{
+    QFETCH(bool, byKeyboard);
+    QFETCH(QString, snoozeMinutes);
+    QFETCH(QTime, back);
+    FakeTimeSource time(QDateTime(QDate(2026, 12, 14), QTime(7, 5, 0)));
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    if (!snoozeMinutes.isNull())
+        m_ctx->store().write(QStringLiteral("Settings"), QStringLiteral("SnoozeMinutes"),
+                             snoozeMinutes);
+    Application app(m_ctx->app());
+    app.load();
+    app.clock().Timer1_Timer();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible() && alert->snoozeButton());
+    QTRY_VERIFY(m_ctx->app().sound.isPlaying());
+    m_ctx->app().alarms.AlarmAcknowledged = false;
+
+    time.setTime(QTime(7, 5, 20));
+    if (byKeyboard) {
+        QTest::keyClick(alert->okButton(), Qt::Key_Tab);
+        QCOMPARE(alert->focusWidget(), static_cast<QWidget *>(alert->snoozeButton()));
+        QTest::keyClick(alert->snoozeButton(), Qt::Key_Space);
+    } else {
+        QTest::mouseClick(alert->snoozeButton(), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!alert->isVisible());
+    QVERIFY(!m_ctx->app().sound.isPlaying());
+    QVERIFY(!alert->loopTimer()->isActive());
+    QVERIFY(m_ctx->app().alarms.AlarmAcknowledged);
+    const QDateTime until(QDate(2026, 12, 14), back);
+    QCOMPARE(readAlarms(SettingsStore(m_ctx->settingsFile())).value(0).snoozeUntil, until);
+
+    // Quiet for the rest of its minute and until the snooze is over.
+    time.setTime(QTime(7, 5, 40));
+    app.clock().Timer1_Timer();
+    time.set(until.addSecs(-1));
+    app.clock().Timer1_Timer();
+    QVERIFY(!alert->isVisible());
+
+    time.set(until);
+    app.clock().Timer1_Timer();
+    alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
+    QCOMPARE(alert->message(), QStringLiteral("起床"));
+    QVERIFY(alert->snoozeButton());
+    QTRY_VERIFY(m_ctx->app().sound.isPlaying());
+    QVERIFY(!readAlarms(SettingsStore(m_ctx->settingsFile())).value(0).snoozeUntil.isValid());
+}
+
+void TestAlarmRequests::alertAnsweredBeforeItsSoundStartsStaysQuiet_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("snoozed") << "snooze";
+    QTest::newRow("dismissed") << "dismiss";
+    QTest::newRow("closed") << "close";
+}
+
+// The sound starts once the window has shown, a turn of the event loop after the alarm's tick.
+// An alert answered before that (a request from the bus in the same turn) must not start a loop
+// behind no window.
+void TestAlarmRequests::alertAnsweredBeforeItsSoundStartsStaysQuiet()
+{
+    QFETCH(QString, answer);
+    FakeTimeSource time(QDateTime(QDate(2026, 12, 14), QTime(7, 5, 0)));
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("1"),
+                         QStringLiteral("07:05!起床"));
+    Application app(m_ctx->app());
+    app.load();
+    app.clock().Timer1_Timer();
+    AlertWindow *alert = app.alarmAlert();
+    QVERIFY(alert && alert->isVisible());
+    if (answer == QLatin1String("snooze"))
+        QVERIFY(app.snoozeAlarm());
+    else if (answer == QLatin1String("dismiss"))
+        QVERIFY(app.dismissAlarm());
+    else
+        alert->close();
+    QVERIFY(!alert->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!alert->loopTimer()->isActive());
+    QVERIFY(!alert->Played);
+    QVERIFY(!m_ctx->app().sound.isPlaying());
+
+    // The next opening plays as ever.
+    time.setTime(QTime(7, 6, 0));
+    m_ctx->store().write(QStringLiteral("Alarms"), QStringLiteral("2"),
+                         QStringLiteral("07:06!出门"));
+    app.alarmsChanged();
+    app.clock().Timer1_Timer();
+    QVERIFY(alert->isVisible());
+    QTRY_VERIFY(m_ctx->app().sound.isPlaying());
 }
 
 void TestAlarmRequests::alarmPlaysItsOwnSound_data()

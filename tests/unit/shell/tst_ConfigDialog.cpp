@@ -4,10 +4,12 @@
 #include "app/Application.h"
 #include "clock/ClockWindow.h"
 #include "core/AppContext.h"
+#include "core/AppSettings.h"
 #include "core/SettingsStore.h"
 #include "shell/ConfigDialog.h"
 #include "widgets/XpCheckBox.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,9 @@ private slots:
     void showsTheSettings();
     void transparency_data();
     void transparency();
+    void snoozeMinutes_data();
+    void snoozeMinutes();
+    void snoozeBoxFitsInBesideTheOthers();
     void okStoresEverythingAndRebuildsTheClock();
     void cancelStoresNothingAndStopsTheTestSound();
     void browsePicture_data();
@@ -97,6 +102,8 @@ void TestConfigDialog::showsTheSettings()
     QCOMPARE(box("Text1")->text(), QStringLiteral("/a b/蓝.bmp"));
     QCOMPARE(box("Text3")->text(), m_ctx->path() + QLatin1String("/sounds/msg.wav"));
     QCOMPARE(box("Text2")->maxLength(), 3);
+    QCOMPARE(box("Text4")->text(), QStringLiteral("10")); // the snooze's minutes unless set
+    QCOMPARE(box("Text4")->maxLength(), 3);
     // The preview is the clock's own picture.
     const QImage preview =
         m_dialog->findChild<QLabel *>(QStringLiteral("Picture1"))->pixmap().toImage();
@@ -151,6 +158,106 @@ void TestConfigDialog::transparency()
         QCOMPARE(stored("HowTM"), QString::number(howTM));
         QTRY_VERIFY(!m_dialog);
     }
+}
+
+void TestConfigDialog::snoozeMinutes_data()
+{
+    QTest::addColumn<int>("before"); // SnoozeMinutes in the file; 0 for none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored"); // -1: refused with the message; 0: not in the file
+    QTest::newRow("1") << 0 << "1" << 1;
+    QTest::newRow("120") << 0 << "120" << 120;
+    QTest::newRow("0 is refused") << 0 << "0" << -1;
+    QTest::newRow("121 is refused") << 0 << "121" << -1;
+    QTest::newRow("-5 is refused") << 0 << "-5" << -1;
+    QTest::newRow("empty is refused") << 30 << "" << -1;
+    QTest::newRow("letters are refused") << 0 << "abc" << -1;
+    QTest::newRow("leading number of 15分") << 0 << "15分" << 15;
+    QTest::newRow("2.5 halves to 2") << 0 << "2.5" << 2;
+    QTest::newRow("0.6 is below 1") << 0 << "0.6" << -1;
+    QTest::newRow("full-width 45") << 0 << "４５" << 45;
+    // A store nobody set it in stays without it.
+    QTest::newRow("10 unchanged stays unset") << 0 << "10" << 0;
+    QTest::newRow("back to 10 from 30") << 30 << "10" << 10;
+}
+
+// The snooze's box is read and refused as the transparency is: its leading number, 1 to 120, the
+// message and an open dialog otherwise.
+void TestConfigDialog::snoozeMinutes()
+{
+    QFETCH(int, before);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    if (before) {
+        m_ctx->store().write(QStringLiteral("Settings"), QStringLiteral("SnoozeMinutes"),
+                             QString::number(before));
+        delete m_dialog;
+        m_dialog = new ConfigDialog(m_ctx->app(), m_program->clock());
+        m_dialog->show();
+        QCOMPARE(box("Text4")->text(), QString::number(before));
+    }
+    const auto fileNow = [this] {
+        QFile f(m_ctx->settingsFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray fileBefore = fileNow();
+    MessageRecorder messages;
+    const AppSettings settingsBefore = m_ctx->app().settings;
+    box("Text2")->setText(QStringLiteral("200"));
+    box("Text4")->setText(typed);
+    m_dialog->isButton1_Click();
+    if (stored < 0) {
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages[0].text, QStringLiteral("稍后提醒为1-120分钟。"));
+        QCOMPARE(messages.messages[0].title, QStringLiteral("提示"));
+        QVERIFY(m_dialog && m_dialog->isVisible());
+        QCOMPARE(box("Text4")->text(), typed); // the edits stay
+        QVERIFY(m_ctx->app().settings == settingsBefore);
+        QCOMPARE(fileNow(), fileBefore);
+    } else {
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(this->stored("SnoozeMinutes"),
+                 stored ? QString::number(stored) : QStringLiteral("(absent)"));
+        QCOMPARE(this->stored("HowTM"), QStringLiteral("200")); // in the same save
+        QCOMPARE(storedSnoozeMinutes(m_ctx->store()), stored ? stored : 10);
+        QTRY_VERIFY(!m_dialog);
+    }
+}
+
+// The snooze's caption, box and unit sit in room the dialog had free: they cover none of its
+// controls, lie inside the frame, and leave the others where they were.
+void TestConfigDialog::snoozeBoxFitsInBesideTheOthers()
+{
+    QWidget *frame = m_dialog->findChild<QWidget *>(QStringLiteral("XPContainer1"));
+    QVERIFY(frame);
+    const QStringList added = {QStringLiteral("Label7"), QStringLiteral("Text4"),
+                               QStringLiteral("Label8")};
+    // The controls: the frame's own children and those on the window over it.
+    QList<QWidget *> others;
+    for (QWidget *w : m_dialog->findChildren<QWidget *>())
+        if ((w->parentWidget() == frame || (w->parentWidget() == m_dialog && w != frame)) &&
+            w->isVisible() && !added.contains(w->objectName()))
+            others.append(w);
+    QVERIFY(others.size() >= 15);
+    for (const QString &name : added) {
+        auto *w = m_dialog->findChild<QWidget *>(name);
+        QVERIFY2(w && w->isVisible(), qPrintable(name));
+        const QRect r(w->mapTo(m_dialog, QPoint()), w->size());
+        QVERIFY2(m_dialog->rect().contains(r), qPrintable(name));
+        for (QWidget *other : std::as_const(others)) {
+            const QRect o(other->mapTo(m_dialog, QPoint()), other->size());
+            QVERIFY2(!r.intersects(o),
+                     qPrintable(name + QLatin1String(" covers ") + other->objectName()));
+        }
+    }
+    QCOMPARE(box("Text4")->geometry(), QRect(171, 158, 36, 18));
+    QCOMPARE(box("Text3")->geometry(), QRect(12, 178, 225, 18));
+    QCOMPARE(box("Text2")->geometry(), QRect(66, 88, 56, 18));
+    // Its caption says what it is for, in the dialog's own type.
+    auto *caption = m_dialog->findChild<QLabel *>(QStringLiteral("Label7"));
+    QCOMPARE(caption->text(), QStringLiteral("稍后提醒:"));
+    QCOMPARE(caption->font(), m_dialog->findChild<QLabel *>(QStringLiteral("Label1"))->font());
+    QCOMPARE(box("Text4")->accessibleName(), QStringLiteral("稍后提醒分钟数"));
 }
 
 void TestConfigDialog::okStoresEverythingAndRebuildsTheClock()
