@@ -226,10 +226,12 @@ void AlarmListWindow::modifyAlarm()
         return;
     if (!m_modifyEditor) {
         m_modifyEditor = new AlarmEditor(m_app.alarms, this);
-        // The editor gives the time and message; the rest of the alarm is as it was opened.
+        // The editor gives the time and message; the rest is the row's alarm as it is now (or,
+        // when the row has gone, as it was when the editor opened).
         connect(m_modifyEditor, &AlarmEditor::confirmed, this,
                 [this](const QString &time, const QString &message) {
-                    Alarm alarm = m_modifying;
+                    const int row = m_almList->rowNumber(m_modifyRow);
+                    Alarm alarm = row != 0 ? m_almList->rowAlarm(row) : m_modifying;
                     alarm.time = time;
                     alarm.message = message;
                     alarm.noTimeField = false;
@@ -257,12 +259,13 @@ void AlarmListWindow::appendRow(const Alarm &alarm)
 
 void AlarmListWindow::storeModified(const Alarm &alarm)
 {
-    // An alarm put off was put off as it was: changed, it rings when its new time says.
+    // A snooze belongs to the alarm as it rang: it stays (as the row has it now, perhaps put off
+    // meanwhile) while the time, message and days stay, and goes when they change.
     Alarm changed = alarm;
     const int row = m_almList->rowNumber(m_modifyRow);
-    const Alarm before = m_almList->rowAlarm(row);
-    if (row == 0 || changed.value() != before.value() || changed.days != before.days)
-        changed.snoozeUntil = QDateTime();
+    const Alarm now = m_almList->rowAlarm(row);
+    const bool same = row != 0 && changed.value() == now.value() && changed.days == now.days;
+    changed.snoozeUntil = same ? now.snoozeUntil : QDateTime();
     // The editor is modeless, so its row may have been deleted in the meantime: the alarm then
     // becomes a new row, so nothing typed is lost.
     if (row == 0) {

@@ -828,6 +828,11 @@ void TestAlarmListWindow::followsChangesMadeElsewhere()
     QVERIFY(list->rowOn(1));
     QCOMPARE(list->rowNote(1), QStringLiteral("12月14日"));
 
+    // The modify editor is open on it meanwhile.
+    window->SelectedIndex = 1;
+    emit list->DblClick();
+    QVERIFY(window->modifyEditor());
+
     // The once-only alarm rings and is switched off; the open list shows it off.
     m_time->setTime(QTime(7, 5, 10));
     app.clock().Timer1_Timer();
@@ -840,9 +845,12 @@ void TestAlarmListWindow::followsChangesMadeElsewhere()
     QVERIFY(app.snoozeAlarm());
     QCOMPARE(list->rowNote(1), QStringLiteral("(稍后 07:15) 12月14日"));
     QCOMPARE(list->rowAlarm(1).snoozeUntil, QDateTime(QDate(2026, 12, 14), QTime(7, 15)));
-    // The list's own next save keeps what the scheduler stored.
-    window->SaveAlmItem();
-    QCOMPARE(storedAlarms().value(0).snoozeUntil, QDateTime(QDate(2026, 12, 14), QTime(7, 15)));
+    // The editor confirmed as it was opened keeps what the scheduler stored since.
+    window->modifyEditor()->confirm();
+    const Alarm stored = storedAlarms().value(0);
+    QCOMPARE(stored.snoozeUntil, QDateTime(QDate(2026, 12, 14), QTime(7, 15)));
+    QVERIFY(!stored.on);
+    QCOMPARE(stored.days, AlarmDays::once(QDate(2026, 12, 14)));
 }
 
 QTEST_MAIN(TestAlarmListWindow)
