@@ -130,6 +130,10 @@
         <source>信息</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>勾选即开启闹钟</source>
+        <translation>Ticked: the alarm is on</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListWindow</name>
@@ -168,6 +172,59 @@
     <message>
         <source>开启闹钟声音</source>
         <translation>Alarm sound</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRuleText</name>
+    <message>
+        <source>周一</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>周日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>工作日</source>
+        <translation>Weekdays</translation>
+    </message>
+    <message>
+        <source>周末</source>
+        <translation>Weekends</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <extracomment>A date format of QDate::toString: M month, MMM its short English name, d day.</extracomment>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <extracomment>A date format of QDate::toString: yyyy year, M month, MMM its short name, d day.</extracomment>
+        <translation>MMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>(稍后 %1)</source>
+        <translation>(snoozed to %1)</translation>
     </message>
 </context>
 <context>

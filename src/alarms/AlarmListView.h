@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Alarm.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QPersistentModelIndex>
@@ -10,6 +12,11 @@
 // column) and a picture from the view's own image list. A row number outside 1 ... count is
 // refused: the call changes nothing and answers false, an empty text or 0, so a stale number
 // never touches another row.
+//
+// Each row holds one alarm: its time and message are the row's text and sub-item, a check box
+// before the time says whether it is on (a click on the box or Space on the row switches it), and
+// its days, sound and snooze travel with the row. The days and a snooze are shown before the
+// message ("(稍后 07:15) 工作日"); a row whose alarm is off is drawn dimmed, also when selected.
 //
 // Row texts are shown as plain text on one line: line breaks show as spaces.
 class AlarmListView : public QTreeWidget
@@ -38,6 +45,15 @@ public:
     // The key of the row's picture; empty when it shows none.
     QString rowIconKey(qint64 row) const;
 
+    // The row's alarm, its time and message taken from the row's text and sub-item and its
+    // switch from the check box; a default alarm (daily, on) for no row.
+    Alarm rowAlarm(qint64 row) const;
+    // Shows `alarm` in the row: text, sub-item, check box and the note of its days and snooze.
+    bool setRowAlarm(qint64 row, const Alarm &alarm);
+    bool rowOn(qint64 row) const;
+    // What the row shows before the message: the snooze and the days; empty for a daily alarm.
+    QString rowNote(qint64 row) const;
+
     // A handle that follows its row while rows before it come and go; rowNumber() answers 0
     // once that row has gone.
     QPersistentModelIndex rowHandle(qint64 row) const;
@@ -58,6 +74,9 @@ signals:
     void DblClick();
     // Enter on the list, which opens its current row as a double-click does.
     void EnterPressed();
+    // The person ticked or unticked a row's box. Sent once the view is done with the event, so
+    // that a receiver may reload the rows.
+    void RowSwitched(int row, bool on);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -65,6 +84,7 @@ protected:
 
 private:
     QTreeWidgetItem *item(qint64 row) const;
+    void checkChanged(QTreeWidgetItem *changed, int column);
 
     QHash<QString, QIcon> m_images;
 };

@@ -116,6 +116,7 @@ AlarmListWindow::AlarmListWindow(AppContext &app, QWidget *parent)
     connect(m_almList, &AlarmListView::ItemClick, this, [this](int row) { SelectedIndex = row; });
     connect(m_almList, &AlarmListView::DblClick, this, &AlarmListWindow::modifyAlarm);
     connect(m_almList, &AlarmListView::EnterPressed, this, &AlarmListWindow::modifyAlarm);
+    connect(m_almList, &AlarmListView::RowSwitched, this, &AlarmListWindow::switchAlarm);
     // A click on empty space clears the view's selection, but not the row "删除 " names.
     connect(m_almList, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (m_almList->selectedRow() == 0 && m_almList->hasRow(SelectedIndex))
@@ -162,10 +163,9 @@ void AlarmListWindow::LoadAlmItem()
     sincePaint.start();
     // The file may have been edited by hand since the program last read it.
     m_app.store.refresh();
-    m_listed = readAlarmValues(m_app.store);
-    for (const QString &value : std::as_const(m_listed)) {
-        const alarmlines::Fields fields = alarmlines::split(value);
-        addAlarmRow(fields.time, fields.message);
+    m_listed = readAlarms(m_app.store);
+    for (const Alarm &alarm : std::as_const(m_listed)) {
+        addAlarmRow(alarm);
         // The window repaints (and the clock ticks) while a long list fills. Input waits: a
         // second press of "刷新 " now would start another fill into the same list.
         if (sincePaint.elapsed() >= 50) {
@@ -185,25 +185,28 @@ void AlarmListWindow::showSelectedRow()
 
 void AlarmListWindow::SaveAlmItem()
 {
-    QStringList values;
-    values.reserve(m_almList->count());
+    QList<Alarm> rows;
+    rows.reserve(m_almList->count());
     for (int row = 1; row <= m_almList->count(); ++row)
-        values.append(alarmlines::join(m_almList->rowText(row), m_almList->rowSubItem(row)));
-    // One atomic write of the whole section: a failure leaves the stored file whole, and the
-    // store keeps the alarms for the next save. What the list changed since it was filled is
-    // applied to the alarms as stored now, so alarms added to the file by hand meanwhile stay;
-    // the list and the table then show them too, so the alarms on the screen are the ones that
-    // fire.
-    writeAlarmValues(m_app.store, values, m_listed);
-    m_listed = reloadAlarmTable(m_app.store, m_app.alarms);
-    if (m_listed != values)
+        rows.append(m_almList->rowAlarm(row));
+    // One atomic write of both sections: a failure leaves the stored file whole, and the store
+    // keeps the alarms for the next save. What the list changed since it was filled is applied
+    // to the alarms as stored now, so alarms added to the file by hand meanwhile stay; the list
+    // and the table then show them too, so the alarms on the screen are the ones that fire.
+    writeAlarms(m_app.store, rows, m_listed);
+    reloadAlarmTable(m_app.store, m_app.alarms);
+    m_listed = m_app.alarms.items;
+    if (m_listed != rows)
         LoadAlmItem();
 }
 
 void AlarmListWindow::addAlarm()
 {
     auto *editor = new AlarmEditor(m_app.alarms, this);
-    connect(editor, &AlarmEditor::confirmed, this, &AlarmListWindow::appendRow);
+    connect(editor, &AlarmEditor::confirmed, this,
+            [this](const QString &time, const QString &message) {
+                appendRow(Alarm::fromValue(alarmlines::join(time, message)));
+            });
     editor->openForAdd();
 }
 
@@ -223,39 +226,63 @@ void AlarmListWindow::modifyAlarm()
         return;
     if (!m_modifyEditor) {
         m_modifyEditor = new AlarmEditor(m_app.alarms, this);
-        connect(m_modifyEditor, &AlarmEditor::confirmed, this, &AlarmListWindow::storeModified);
+        // The editor gives the time and message; the rest is the row's alarm as it is now (or,
+        // when the row has gone, as it was when the editor opened).
+        connect(m_modifyEditor, &AlarmEditor::confirmed, this,
+                [this](const QString &time, const QString &message) {
+                    const int row = m_almList->rowNumber(m_modifyRow);
+                    Alarm alarm = row != 0 ? m_almList->rowAlarm(row) : m_modifying;
+                    alarm.time = time;
+                    alarm.message = message;
+                    alarm.noTimeField = false;
+                    storeModified(alarm);
+                });
     }
     m_modifyRow = m_almList->rowHandle(SelectedIndex);
-    m_modifyEditor->openForModify(m_almList->rowText(SelectedIndex),
-                                  m_almList->rowSubItem(SelectedIndex));
+    m_modifying = m_almList->rowAlarm(SelectedIndex);
+    m_modifyEditor->openForModify(m_modifying.time, m_modifying.message);
 }
 
-void AlarmListWindow::addAlarmRow(const QString &time, const QString &message)
+void AlarmListWindow::addAlarmRow(const Alarm &alarm)
 {
     const int row = m_almList->addRow();
-    m_almList->setRowText(row, time);
-    m_almList->setRowSubItem(row, message);
+    m_almList->setRowAlarm(row, alarm);
     m_almList->setRowIcon(row, kRowImage);
 }
 
-void AlarmListWindow::appendRow(const QString &time, const QString &message)
+void AlarmListWindow::appendRow(const Alarm &alarm)
 {
-    addAlarmRow(time, message);
+    addAlarmRow(alarm);
     SaveAlmItem();
     showSelectedRow(); // the first row added to an empty list is row 1
 }
 
-void AlarmListWindow::storeModified(const QString &time, const QString &message)
+void AlarmListWindow::storeModified(const Alarm &alarm)
 {
+    // A snooze belongs to the alarm as it rang: it stays (as the row has it now, perhaps put off
+    // meanwhile) while the time, message and days stay, and goes when they change.
+    Alarm changed = alarm;
+    const int row = m_almList->rowNumber(m_modifyRow);
+    const Alarm now = m_almList->rowAlarm(row);
+    const bool same = row != 0 && changed.value() == now.value() && changed.days == now.days;
+    changed.snoozeUntil = same ? now.snoozeUntil : QDateTime();
     // The editor is modeless, so its row may have been deleted in the meantime: the alarm then
     // becomes a new row, so nothing typed is lost.
-    const int row = m_almList->rowNumber(m_modifyRow);
     if (row == 0) {
-        appendRow(time, message);
+        appendRow(changed);
         return;
     }
-    m_almList->setRowText(row, time);
-    m_almList->setRowSubItem(row, message);
+    m_almList->setRowAlarm(row, changed);
+    SaveAlmItem();
+}
+
+void AlarmListWindow::switchAlarm(int row, bool on)
+{
+    Alarm alarm = m_almList->rowAlarm(row);
+    // Switched off, it does not come back from a snooze either.
+    if (!on)
+        alarm.snoozeUntil = QDateTime();
+    m_almList->setRowAlarm(row, alarm);
     SaveAlmItem();
 }
 

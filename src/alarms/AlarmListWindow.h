@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/Alarm.h"
 #include "widgets/FramedWindow.h"
 
+#include <QList>
 #include <QPersistentModelIndex>
 #include <QPointer>
-#include <QStringList>
 
 class AlarmEditor;
 class AlarmListView;
@@ -12,11 +13,11 @@ class AppContext;
 class XpCheckBox;
 class isButton;
 
-// The window in which the user keeps the alarms: the list of every alarm (time and message),
-// add, modify (double-click a row), delete, reload, the alarm sound on or off, and the way to
-// the choice of the sound file. Every change is stored at once (SaveAlmItem), which also
-// rebuilds the alarm table, so the scheduler sees it at its next tick. Closing the window stores
-// the sound switch with the settings.
+// The window in which the user keeps the alarms: the list of every alarm (time and message, its
+// days and snooze, a box that switches it on or off), add, modify (double-click a row), delete,
+// reload, the alarm sound on or off, and the way to the choice of the sound file. Every change is
+// stored at once (SaveAlmItem), which also rebuilds the alarm table, so the scheduler sees it at
+// its next tick. Closing the window stores the sound switch with the settings.
 //
 // The window deletes itself when it is closed.
 class AlarmListWindow : public FramedWindow
@@ -32,8 +33,9 @@ public:
 
     // Fills the list from the Alarms section; the alarm table is left as it is.
     void LoadAlmItem();
-    // Replaces the Alarms section and the alarm table with the list's rows, merged with what
-    // was added to or removed from the file by hand meanwhile (the list then shows that too).
+    // Replaces the stored alarms (both sections) and the alarm table with the list's rows, each
+    // with the properties its row carries, merged with what was added to or removed from the
+    // file by hand meanwhile (the list then shows that too).
     // A failed write leaves the stored file as it was; the table follows the rows all the same.
     void SaveAlmItem();
 
@@ -58,12 +60,14 @@ private:
     void addAlarm();
     void deleteAlarm();
     void modifyAlarm();
-    void addAlarmRow(const QString &time, const QString &message);
+    void addAlarmRow(const Alarm &alarm);
     // Shows row SelectedIndex selected, so that the row "删除 " removes is always in sight.
     void showSelectedRow();
-    // A new row at the end, stored at once.
-    void appendRow(const QString &time, const QString &message);
-    void storeModified(const QString &time, const QString &message);
+    // The alarm of a confirmed add: a new row at the end, stored at once.
+    void appendRow(const Alarm &alarm);
+    // The alarm of a confirmed modify, stored into the row the editor was opened on.
+    void storeModified(const Alarm &alarm);
+    void switchAlarm(int row, bool on);
 
     AppContext &m_app;
     bool m_loaded = false;
@@ -72,7 +76,9 @@ private:
     QPointer<AlarmEditor> m_modifyEditor;
     // The row the modify editor works on; it follows the row when rows before it are deleted.
     QPersistentModelIndex m_modifyRow;
+    // The alarm the modify editor was opened on, as it was then.
+    Alarm m_modifying;
     // The alarms as the list last read or stored them: what the rows differ from is what the
     // user changed.
-    QStringList m_listed;
+    QList<Alarm> m_listed;
 };

@@ -122,6 +122,12 @@ bool writeAlarms(SettingsStore &store, const QList<Alarm> &alarms)
           listMerge()}});
 }
 
+bool writeAlarms(SettingsStore &store, const QList<Alarm> &mine, const QList<Alarm> &since)
+{
+    store.refresh();
+    return writeAlarms(store, mergeAlarms(since, mine, readAlarms(store)));
+}
+
 bool changeStoredAlarms(SettingsStore &store,
                         const std::function<bool(QList<Alarm> &alarms)> &change)
 {

@@ -57,6 +57,11 @@ QList<Alarm> readAlarms(const SettingsStore &store);
 // Replaces both sections with `alarms` in one atomic write (each merged with a change on disk as
 // writeAlarmValues() says).
 bool writeAlarms(SettingsStore &store, const QList<Alarm> &alarms);
+// The same for a caller that holds typed alarms of its own: `mine` is that list as changed since
+// `since`, and the change is applied to the alarms as the file holds them now (read afresh), an
+// alarm with its properties counting as one: of two alarms with the same value, the one removed
+// goes with its own properties, and the other keeps its own.
+bool writeAlarms(SettingsStore &store, const QList<Alarm> &mine, const QList<Alarm> &since);
 // `change` applied to the alarms as the file holds them now (read afresh), written in one go;
 // false, writing nothing, when `change` returns false or the write fails.
 bool changeStoredAlarms(SettingsStore &store,

@@ -3,6 +3,8 @@
 #include "alarms/AlarmEditor.h"
 #include "alarms/AlarmListView.h"
 #include "alarms/AlarmListWindow.h"
+#include "alarms/AlarmRuleText.h"
+#include "alarms/AlertWindow.h"
 #include "app/Application.h"
 #include "clock/ClockWindow.h"
 #include "core/AlarmSection.h"
@@ -21,7 +23,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -53,6 +57,16 @@ private slots:
     void readableByScreenReaders();
     void clockDoubleClickOpensAndRestores();
 
+    void propertiesTravelWithTheirRows();
+    void twinsKeepTheirOwnProperties_data();
+    void twinsKeepTheirOwnProperties();
+    void switchingStoresAtOnce_data();
+    void switchingStoresAtOnce();
+    void noteTexts_data();
+    void noteTexts();
+    void offRowsAreDimmed();
+    void followsChangesMadeElsewhere();
+
 private:
     // A loaded, shown window over the stored values "1", "2", ...
     AlarmListWindow *openWindow(const QStringList &values = {});
@@ -62,6 +76,9 @@ private:
     void clickButton(AlarmListWindow *window, const char *name);
     void clickRow(AlarmListWindow *window, int row);
     QByteArray fileBytes() const;
+    QList<Alarm> storedAlarms() const;
+    // Where a click on the row's check box lands, by the style's own measures.
+    QPoint checkBoxPoint(AlarmListWindow *window, int row) const;
 
     std::unique_ptr<ContextFixture> m_ctx;
     std::unique_ptr<FakeTimeSource> m_time;
@@ -140,6 +157,49 @@ QByteArray TestAlarmListWindow::fileBytes() const
     QFile f(m_ctx->settingsFile());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QList<Alarm> TestAlarmListWindow::storedAlarms() const
+{
+    return readAlarms(SettingsStore(m_ctx->settingsFile()));
+}
+
+QPoint TestAlarmListWindow::checkBoxPoint(AlarmListWindow *window, int row) const
+{
+    AlarmListView *list = window->list();
+    const QRect cell = list->rowRect(row);
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int width = list->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, list);
+    return QPoint(cell.left() + margin + width / 2, cell.center().y());
+}
+
+namespace {
+
+Alarm alarmOf(const QString &value, const AlarmDays &days = {}, bool on = true,
+              const QDateTime &snooze = {}, const QString &sound = {})
+{
+    Alarm alarm = Alarm::fromValue(value);
+    alarm.days = days;
+    alarm.on = on;
+    alarm.snoozeUntil = snooze;
+    alarm.sound = sound;
+    return alarm;
+}
+
+// The darkest and the lightest grey (0 ... 255) inside `area` of `image`.
+std::pair<int, int> greyRange(const QImage &image, const QRect &area)
+{
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            darkest = std::min(darkest, grey);
+            lightest = std::max(lightest, grey);
+        }
+    return {darkest, lightest};
+}
+
+} // namespace
 
 void TestAlarmListWindow::layout()
 {
@@ -497,6 +557,13 @@ void TestAlarmListWindow::readableByScreenReaders()
     QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("信息 起床"));
     QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("时间 08:00"));
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("信息"));
+    // The box before the time: its state, and what ticking it means.
+    QAccessibleInterface *box1 = table->cellAt(0, 0);
+    QVERIFY(box1->state().checkable && box1->state().checked);
+    QCOMPARE(box1->text(QAccessible::Description), QStringLiteral("勾选即开启闹钟"));
+    window->list()->setRowAlarm(2, alarmOf("08:00!", AlarmDays::on(AlarmDays::kWeekend), false));
+    QVERIFY(!table->cellAt(1, 0)->state().checked);
+    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("信息 周末"));
 
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window->soundBox());
     QCOMPARE(box->role(), QAccessible::CheckBox);
@@ -526,6 +593,264 @@ void TestAlarmListWindow::clockDoubleClickOpensAndRestores()
     QSignalSpy chooseSound(window, &AlarmListWindow::chooseSoundRequested);
     clickButton(window, "isButton4");
     QCOMPARE(chooseSound.size(), 1);
+}
+
+void TestAlarmListWindow::propertiesTravelWithTheirRows()
+{
+    const QDateTime snooze(QDate(2026, 3, 2), QTime(9, 10));
+    const QList<Alarm> alarms{
+        alarmOf("07:00!起床", AlarmDays::on(AlarmDays::kMondayToFriday)),
+        alarmOf("08:00!喝水", {}, false, {}, "/home/a b/水;!.ogg"),
+        alarmOf("09:00!会议", AlarmDays::on(AlarmDays::kWeekend), true, snooze),
+        alarmOf("10:00!plain"),
+    };
+    QVERIFY(writeAlarms(m_ctx->store(), alarms));
+    AlarmListWindow *window = openWindow();
+    AlarmListView *list = window->list();
+    QCOMPARE(list->count(), 4);
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(list->rowAlarm(row), alarms.at(row - 1));
+    QCOMPARE(rows(window), (QStringList{"07:00|起床", "08:00|喝水", "09:00|会议", "10:00|plain"}));
+    QVERIFY(list->rowOn(1) && !list->rowOn(2));
+    QCOMPARE(list->rowNote(1), QStringLiteral("工作日"));
+    QCOMPARE(list->rowNote(2), QString());
+    QCOMPARE(list->rowNote(3), QStringLiteral("(稍后 09:10) 周末"));
+
+    // Row 1 deleted: every other alarm keeps its own properties under its new number.
+    clickRow(window, 1);
+    clickButton(window, "bDel");
+    QCOMPARE(storedAlarms(), alarms.mid(1));
+    QCOMPARE(m_ctx->app().alarms.items, alarms.mid(1));
+    QCOMPARE(storedValues(), (QStringList{"08:00!喝水", "09:00!会议", "10:00!plain"}));
+
+    // Modified, an alarm keeps its days and switch; a new time ends its snooze.
+    window->SelectedIndex = 2;
+    emit list->DblClick();
+    AlarmEditor *editor = window->modifyEditor();
+    QVERIFY(editor);
+    editor->timeBox()->setText(QStringLiteral("9:30"));
+    editor->confirm();
+    Alarm changed = alarms.at(2);
+    changed.time = QStringLiteral("09:30");
+    changed.snoozeUntil = QDateTime();
+    QCOMPARE(storedAlarms(), (QList<Alarm>{alarms.at(1), changed, alarms.at(3)}));
+    QCOMPARE(list->rowNote(2), QStringLiteral("周末"));
+
+    // A fresh window over a fresh store shows the same.
+    delete window;
+    m_ctx->restart();
+    window = openWindow();
+    QCOMPARE(window->list()->rowAlarm(1), alarms.at(1));
+    QCOMPARE(window->list()->rowAlarm(2), changed);
+}
+
+void TestAlarmListWindow::twinsKeepTheirOwnProperties_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<bool>("editedOnDisk"); // an alarm added to the file by hand meanwhile
+    QTest::newRow("first twin") << 1 << false;
+    QTest::newRow("second twin") << 2 << false;
+    QTest::newRow("first twin, file edited meanwhile") << 1 << true;
+    QTest::newRow("second twin, file edited meanwhile") << 2 << true;
+}
+
+void TestAlarmListWindow::twinsKeepTheirOwnProperties()
+{
+    QFETCH(int, deleted);
+    QFETCH(bool, editedOnDisk);
+    const QList<Alarm> twins{
+        alarmOf("07:00!同样", AlarmDays::on(AlarmDays::kMondayToFriday), false),
+        alarmOf("07:00!同样"),
+    };
+    QVERIFY(writeAlarms(m_ctx->store(), twins));
+    AlarmListWindow *window = openWindow();
+    const Alarm byHand = alarmOf("12:00!by hand", AlarmDays::on(AlarmDays::kWeekend));
+    if (editedOnDisk) {
+        SettingsStore disk(m_ctx->settingsFile());
+        QVERIFY(writeAlarms(disk, twins + QList<Alarm>{byHand}));
+    }
+    clickRow(window, deleted);
+    clickButton(window, "bDel");
+
+    QList<Alarm> expected{twins.at(2 - deleted)};
+    if (editedOnDisk)
+        expected.append(byHand);
+    QCOMPARE(storedAlarms(), expected);
+    QCOMPARE(m_ctx->app().alarms.items, expected);
+    QCOMPARE(window->list()->rowAlarm(1), twins.at(2 - deleted));
+    QCOMPARE(window->list()->count(), expected.size());
+}
+
+void TestAlarmListWindow::switchingStoresAtOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click on the box") << "click";
+    QTest::newRow("Space on the row") << "space";
+    QTest::newRow("Space with the message current") << "space on the message";
+}
+
+void TestAlarmListWindow::switchingStoresAtOnce()
+{
+    QFETCH(QString, how);
+    const QDateTime snooze(QDate(2026, 3, 2), QTime(9, 10));
+    QVERIFY(
+        writeAlarms(m_ctx->store(), {alarmOf("08:00!b"), alarmOf("07:00!a", {}, true, snooze)}));
+    AlarmListWindow *window = openWindow();
+    AlarmListView *list = window->list();
+    auto switchRow2 = [&] {
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxPoint(window, 2));
+        } else {
+            clickRow(window, 2);
+            if (how == QLatin1String("space on the message"))
+                list->setCurrentItem(list->topLevelItem(1), 1);
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+    };
+
+    switchRow2();
+    QTRY_VERIFY(!list->rowOn(2));
+    QTRY_COMPARE(storedAlarms(), (QList<Alarm>{alarmOf("08:00!b"), alarmOf("07:00!a", {}, false)}));
+    QCOMPARE(window->SelectedIndex, 2);
+    QCOMPARE(list->rowText(2), QStringLiteral("07:00")); // in its place, with its text
+    QCOMPARE(list->rowNote(2), QString());               // its snooze is gone with it
+    // The scheduler's table knows at once: neither the snooze nor the alarm's minute rings.
+    const QList<Alarm> &table = m_ctx->app().alarms.items;
+    QVERIFY(!firstRingingAlarm(table, snooze));
+    QVERIFY(!firstRingingAlarm(table, QDateTime(QDate(2026, 3, 3), QTime(7, 0))));
+    QVERIFY(firstRingingAlarm(table, QDateTime(QDate(2026, 3, 3), QTime(8, 0))));
+
+    switchRow2();
+    QTRY_VERIFY(list->rowOn(2));
+    QTRY_COMPARE(storedAlarms(), (QList<Alarm>{alarmOf("08:00!b"), alarmOf("07:00!a")}));
+    QVERIFY(
+        firstRingingAlarm(m_ctx->app().alarms.items, QDateTime(QDate(2026, 3, 3), QTime(7, 0))));
+    QVERIFY(!fileBytes().contains("off"));
+}
+
+void TestAlarmListWindow::noteTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QTime>("snoozedTo"); // invalid: not snoozed
+    QTest::addColumn<QString>("expected");
+    const struct
+    {
+        const char *name;
+        const char *days;
+        QTime snooze;
+        const char *zh;
+        const char *en;
+    } rows[] = {
+        {"every day", "daily", {}, "", ""},
+        {"Monday to Friday", "mon-fri", {}, "工作日", "Weekdays"},
+        {"the weekend", "sat,sun", {}, "周末", "Weekends"},
+        {"chosen days", "mon,wed", {}, "周一 周三", "Mon Wed"},
+        {"six days", "tue-sun", {}, "周二 周三 周四 周五 周六 周日", "Tue Wed Thu Fri Sat Sun"},
+        {"a date this year", "2026-12-24", {}, "12月24日", "Dec 24"},
+        {"a date next year", "2027-01-05", {}, "2027年1月5日", "Jan 5, 2027"},
+        {"snoozed", "daily", QTime(7, 15), "(稍后 07:15)", "(snoozed to 07:15)"},
+        {"snoozed on weekdays", "mon-fri", QTime(0, 5), "(稍后 00:05) 工作日",
+         "(snoozed to 00:05) Weekdays"},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("zh, %s", row.name) << "zh" << row.days << row.snooze << row.zh;
+        QTest::addRow("en, %s", row.name) << "en" << row.days << row.snooze << row.en;
+    }
+}
+
+void TestAlarmListWindow::noteTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, days);
+    QFETCH(QTime, snoozedTo);
+    QFETCH(QString, expected);
+    QTranslator english;
+    if (language == QLatin1String("en")) {
+        QVERIFY(english.load(QLocale(QLocale::English), QStringLiteral("tolvane"),
+                             QStringLiteral("_"), QStringLiteral(":/i18n")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+    }
+    const QDate today(2026, 12, 14);
+    Alarm alarm = alarmOf("07:05!x", *AlarmDays::fromText(days));
+    if (snoozedTo.isValid())
+        alarm.snoozeUntil = QDateTime(today.addDays(snoozedTo.hour() < 7 ? 1 : 0), snoozedTo);
+    const QString note = alarmrule::noteText(alarm, today);
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(note, expected);
+}
+
+void TestAlarmListWindow::offRowsAreDimmed()
+{
+    QVERIFY(writeAlarms(m_ctx->store(),
+                        {alarmOf("07:00!同样的字"), alarmOf("07:00!同样的字", {}, false),
+                         alarmOf("08:00!同样的字")}));
+    AlarmListWindow *window = openWindow();
+    AlarmListView *list = window->list();
+    // The message cell of a row, where only its text draws.
+    auto message = [&](int row) {
+        const QRect r = list->rowRect(row);
+        return QRect(list->columnWidth(0) + 4, r.top() + 1, 60, r.height() - 2);
+    };
+    auto greys = [&](int row) {
+        return greyRange(list->viewport()->grab().toImage(), message(row));
+    };
+
+    // Row 3 is selected, so rows 1 and 2 show on the ground: black text, and grey.
+    list->showCurrentRow(3);
+    const auto [onDark, onLight] = greys(1);
+    const auto [offDark, offLight] = greys(2);
+    QVERIFY2(onDark < 60, qPrintable(QString::number(onDark)));
+    QVERIFY2(offDark > 100 && offDark < onLight - 40, qPrintable(QString::number(offDark)));
+
+    // Selected, the on row's text is the highlight's white, the off row's a dimmer shade.
+    list->showCurrentRow(1);
+    const int onSelected = greys(1).second;
+    list->showCurrentRow(2);
+    const auto [offSelectedDark, offSelected] = greys(2);
+    const QString seen =
+        QStringLiteral("%1 %2 %3").arg(onSelected).arg(offSelected).arg(offSelectedDark);
+    QVERIFY2(onSelected > 200, qPrintable(seen));
+    QVERIFY2(offSelected < onSelected - 20 && offSelected > offSelectedDark + 40, qPrintable(seen));
+}
+
+void TestAlarmListWindow::followsChangesMadeElsewhere()
+{
+    m_time->set(QDateTime(QDate(2026, 12, 14), QTime(7, 4, 50)));
+    QVERIFY(
+        writeAlarms(m_ctx->store(), {alarmOf("07:05!起床", AlarmDays::once(QDate(2026, 12, 14)))}));
+    Application app(m_ctx->app());
+    app.load();
+    QTest::mouseDClick(&app.clock(), Qt::LeftButton, {}, QPoint(48, 70));
+    AlarmListWindow *window = app.alarmList();
+    QVERIFY(window);
+    AlarmListView *list = window->list();
+    QVERIFY(list->rowOn(1));
+    QCOMPARE(list->rowNote(1), QStringLiteral("12月14日"));
+
+    // The modify editor is open on it meanwhile.
+    window->SelectedIndex = 1;
+    emit list->DblClick();
+    QVERIFY(window->modifyEditor());
+
+    // The once-only alarm rings and is switched off; the open list shows it off.
+    m_time->setTime(QTime(7, 5, 10));
+    app.clock().Timer1_Timer();
+    QVERIFY(app.alarmAlert() && app.alarmAlert()->isVisible());
+    QVERIFY(!list->rowOn(1));
+    QCOMPARE(list->rowText(1), QStringLiteral("07:05"));
+
+    // Snoozed from the alert (or the command line, which comes the same way): the list says
+    // when it comes back.
+    QVERIFY(app.snoozeAlarm());
+    QCOMPARE(list->rowNote(1), QStringLiteral("(稍后 07:15) 12月14日"));
+    QCOMPARE(list->rowAlarm(1).snoozeUntil, QDateTime(QDate(2026, 12, 14), QTime(7, 15)));
+    // The editor confirmed as it was opened keeps what the scheduler stored since.
+    window->modifyEditor()->confirm();
+    const Alarm stored = storedAlarms().value(0);
+    QCOMPARE(stored.snoozeUntil, QDateTime(QDate(2026, 12, 14), QTime(7, 15)));
+    QVERIFY(!stored.on);
+    QCOMPARE(stored.days, AlarmDays::once(QDate(2026, 12, 14)));
 }
 
 QTEST_MAIN(TestAlarmListWindow)
