@@ -202,7 +202,7 @@ void AlarmListWindow::SaveAlmItem()
 
 void AlarmListWindow::addAlarm()
 {
-    auto *editor = new AlarmEditor(m_app.alarms, this);
+    auto *editor = new AlarmEditor(m_app, this);
     connect(editor, &AlarmEditor::confirmed, this, &AlarmListWindow::appendRow);
     editor->openForAdd();
 }
@@ -222,12 +222,11 @@ void AlarmListWindow::modifyAlarm()
     if (SelectedIndex == 0 || !m_almList->hasRow(SelectedIndex))
         return;
     if (!m_modifyEditor) {
-        m_modifyEditor = new AlarmEditor(m_app.alarms, this);
+        m_modifyEditor = new AlarmEditor(m_app, this);
         connect(m_modifyEditor, &AlarmEditor::confirmed, this, &AlarmListWindow::storeModified);
     }
     m_modifyRow = m_almList->rowHandle(SelectedIndex);
-    m_modifyEditor->openForModify(m_almList->rowText(SelectedIndex),
-                                  m_almList->rowSubItem(SelectedIndex));
+    m_modifyEditor->openForModify(rowAlarm(SelectedIndex));
 }
 
 void AlarmListWindow::addAlarmRow(const QString &time, const QString &message)
@@ -238,25 +237,58 @@ void AlarmListWindow::addAlarmRow(const QString &time, const QString &message)
     m_almList->setRowIcon(row, kRowImage);
 }
 
-void AlarmListWindow::appendRow(const QString &time, const QString &message)
+void AlarmListWindow::appendRow(const Alarm &alarm)
 {
-    addAlarmRow(time, message);
+    addAlarmRow(alarm.time, alarm.message);
     SaveAlmItem();
+    storeRowProperties(m_almList->count(), alarm);
     showSelectedRow(); // the first row added to an empty list is row 1
 }
 
-void AlarmListWindow::storeModified(const QString &time, const QString &message)
+void AlarmListWindow::storeModified(const Alarm &edited)
 {
     // The editor is modeless, so its row may have been deleted in the meantime: the alarm then
     // becomes a new row, so nothing typed is lost.
     const int row = m_almList->rowNumber(m_modifyRow);
     if (row == 0) {
-        appendRow(time, message);
+        appendRow(edited);
         return;
     }
-    m_almList->setRowText(row, time);
-    m_almList->setRowSubItem(row, message);
+    const Alarm alarm = editedAlarm(rowAlarm(row), edited);
+    m_almList->setRowText(row, alarm.time);
+    m_almList->setRowSubItem(row, alarm.message);
     SaveAlmItem();
+    storeRowProperties(row, alarm);
+}
+
+Alarm AlarmListWindow::rowAlarm(int row) const
+{
+    const QString value = alarmlines::join(m_almList->rowText(row), m_almList->rowSubItem(row));
+    const QList<Alarm> stored = readAlarms(m_app.store);
+    if (row <= stored.size() && stored.at(row - 1).value() == value)
+        return stored.at(row - 1);
+    return Alarm::fromValue(value);
+}
+
+void AlarmListWindow::storeRowProperties(int row, const Alarm &alarm)
+{
+    // The rows hold an alarm's time and message. The save has put the row's alarm into the store,
+    // at its place, or at the end when it merged with an edit on disk; the rest of the alarm goes
+    // onto it there.
+    changeStoredAlarms(m_app.store, [&](QList<Alarm> &alarms) {
+        qsizetype at = row - 1;
+        if (at >= alarms.size() || alarms.at(at).value() != alarm.value()) {
+            at = -1;
+            for (qsizetype i = 0; i < alarms.size(); ++i)
+                if (alarms.at(i).value() == alarm.value())
+                    at = i; // the last of that text: a merge appends
+        }
+        if (at < 0 || alarms.at(at) == alarm)
+            return false;
+        alarms[at] = alarm;
+        return true;
+    });
+    m_listed = reloadAlarmTable(m_app.store, m_app.alarms);
 }
 
 void AlarmListWindow::closeEvent(QCloseEvent *event)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
+struct Alarm;
 class AlarmEditor;
 class AlarmListView;
 class AppContext;
@@ -62,8 +63,12 @@ private:
     // Shows row SelectedIndex selected, so that the row "删除 " removes is always in sight.
     void showSelectedRow();
     // A new row at the end, stored at once.
-    void appendRow(const QString &time, const QString &message);
-    void storeModified(const QString &time, const QString &message);
+    void appendRow(const Alarm &alarm);
+    void storeModified(const Alarm &edited);
+    // The alarm row `row` shows, with the properties the store holds for it.
+    Alarm rowAlarm(int row) const;
+    // Stores what `alarm` has beyond its time and message for the alarm of row `row`.
+    void storeRowProperties(int row, const Alarm &alarm);
 
     AppContext &m_app;
     bool m_loaded = false;
