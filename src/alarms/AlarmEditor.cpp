@@ -60,6 +60,14 @@ const char *const kDayNames[] = {
     QT_TRANSLATE_NOOP("AlarmEditor", "星期日"),
 };
 
+// Style 8 shows a toggle that is on only by its reversed gradient, which hardly shows on a small
+// button: one that is on also takes the colour of the frame's border.
+void showToggleState(isButton *button)
+{
+    button->setUseCustomColors(button->Value());
+    button->setBackColor(theme::border);
+}
+
 // A toggle button set from code keeps the look it had (a button switched off would still show
 // pressed); a change of Enabled is what gives it its normal look back.
 void setToggle(isButton *button, bool on)
@@ -67,6 +75,7 @@ void setToggle(isButton *button, bool on)
     if (button->Value() == on)
         return;
     button->setValue(on);
+    showToggleState(button);
     if (!on && button->isEnabled()) {
         button->setEnabled(false);
         button->setEnabled(true);
@@ -78,6 +87,7 @@ isButton *makeToggle(QWidget *parent, const char *name, const QString &caption,
 {
     isButton *button = makeButton(parent, QLatin1String(name), caption, geometry);
     button->setButtonType(1);
+    QObject::connect(button, &isButton::Click, button, [button] { showToggleState(button); });
     return button;
 }
 

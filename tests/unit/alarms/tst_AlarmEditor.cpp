@@ -56,6 +56,7 @@ private slots:
     void modifyKeepsWhatIsNotEdited();
     void soundChosenAndReset();
     void keyboardReachesTheDaysAndTheSound();
+    void togglesShowWhetherTheyAreOn();
 
 private:
     AlarmEditor *openEditor();
@@ -718,6 +719,32 @@ void TestAlarmEditor::keyboardReachesTheDaysAndTheSound()
     editor->dateBox()->setFocus();
     QTest::keyClick(editor->dateBox(), Qt::Key_Escape);
     QTRY_VERIFY(!editor);
+}
+
+void TestAlarmEditor::togglesShowWhetherTheyAreOn()
+{
+    AlarmEditor *editor = openEditor();
+    // The face beside the caption: the same for two buttons in the same state.
+    auto face = [](isButton *button) {
+        return button->renderImage().pixelColor(3, button->height() / 2);
+    };
+    // Far enough apart to be told at a glance (a reversed gradient alone is not).
+    auto distinct = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >
+               60;
+    };
+    QTest::mouseClick(editor->daysButton(Choice::Chosen), Qt::LeftButton);
+    QTest::mouseClick(editor->dayToggle(2), Qt::LeftButton);
+    QVERIFY(editor->dayToggle(1)->Value() && !editor->dayToggle(2)->Value());
+    QVERIFY(distinct(face(editor->dayToggle(1)), face(editor->dayToggle(2))));
+    QCOMPARE(face(editor->dayToggle(3)), face(editor->dayToggle(1)));
+    // A choice left for another looks like the others that are off, pointer or not.
+    QVERIFY(
+        distinct(face(editor->daysButton(Choice::Chosen)), face(editor->daysButton(Choice::Once))));
+    QCOMPARE(face(editor->daysButton(Choice::EveryDay)), face(editor->daysButton(Choice::Once)));
+    QTest::mouseClick(editor->daysButton(Choice::Weekdays), Qt::LeftButton);
+    QTest::mouseMove(editor->timeBox());
+    QCOMPARE(face(editor->daysButton(Choice::Chosen)), face(editor->daysButton(Choice::Once)));
 }
 
 QTEST_MAIN(TestAlarmEditor)
