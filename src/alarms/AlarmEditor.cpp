@@ -381,12 +381,12 @@ void AlarmEditor::confirm()
     const std::optional<AlarmDays> days = chosenDays(*time);
     if (!days)
         return;
-    Alarm alarm = m_opened;
-    alarm.time = *time;
-    alarm.noTimeField = false;
-    alarm.message = m_text2->text();
-    alarm.days = *days;
-    alarm.sound = m_text3->text().trimmed();
+    Alarm typed;
+    typed.time = *time;
+    typed.message = m_text2->text();
+    typed.days = *days;
+    typed.sound = m_text3->text().trimmed();
+    const Alarm alarm = editedAlarm(m_opened, typed);
     if (!m_modify)
         for (const Alarm &stored : m_app.alarms.items)
             if (alarmsCollide(alarm, stored)) {

@@ -48,7 +48,8 @@ public:
     void openForAdd();
     // Shows the dialog modeless for changing `alarm`, filled with its time, message, days and
     // sound; a dialog already open for another alarm is filled again. Whether the alarm is on
-    // and its snooze are not the editor's: confirmed() hands them back as they came.
+    // and its snooze are not the editor's: confirmed() hands them back as they came, but for a
+    // snooze of a time or days changed (editedAlarm).
     void openForModify(const Alarm &alarm);
     bool isModifyMode() const { return m_modify; }
 

@@ -591,6 +591,9 @@ void TestAlarmEditor::modifyKeepsWhatIsNotEdited_data()
     QTest::newRow("chosen days, snoozed, with a sound")
         << "days=mon,wed;snooze=2026-03-02T07:10:00+01:00;sound=/s/bell.ogg!07:00!a"
         << int(Choice::Chosen) << "" << false;
+    QTest::newRow("chosen days, snoozed, another time")
+        << "days=mon,wed;snooze=2026-03-02T07:10:00+01:00!07:00!a" << int(Choice::Chosen) << "08:00"
+        << false;
     QTest::newRow("once, on a date to come")
         << "days=2026-12-24!07:00!a" << int(Choice::Once) << "" << false;
     // A one-day alarm that has rung keeps its day while only its message changes; given another
@@ -625,9 +628,14 @@ void TestAlarmEditor::modifyKeepsWhatIsNotEdited()
     QCOMPARE(confirmed.size(), refused ? 0 : 1);
     if (refused)
         return;
-    // Everything but the message as it came, the switch and the snooze included.
+    // Everything but the message as it came, the switch included, and the snooze unless the
+    // time changed.
     Alarm expected = before;
     expected.message = QStringLiteral("b");
+    if (!newTime.isEmpty()) {
+        expected.time = newTime;
+        expected.snoozeUntil = QDateTime();
+    }
     QCOMPARE(confirmedAlarm(confirmed), expected);
 }
 
