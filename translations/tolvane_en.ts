@@ -119,6 +119,122 @@
         <source>这个时间已经设置过闹钟了!</source>
         <translation>There is already an alarm at this time!</translation>
     </message>
+    <message>
+        <source>每天</source>
+        <translation>Every day</translation>
+    </message>
+    <message>
+        <source>工作日</source>
+        <translation>Weekdays</translation>
+    </message>
+    <message>
+        <source>选择…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>仅一次</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>日期:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>闹钟声音:</source>
+        <translation>Sound:</translation>
+    </message>
+    <message>
+        <source>默认声音</source>
+        <translation>Default sound</translation>
+    </message>
+    <message>
+        <source>留空时使用时钟设置中的闹钟声音</source>
+        <translation>Left empty: the alarm sound of the clock settings</translation>
+    </message>
+    <message>
+        <source>闹钟声音</source>
+        <translation>Alarm sound</translation>
+    </message>
+    <message>
+        <source>选择声音文件</source>
+        <translation>Choose a sound file</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>使用默认声音</source>
+        <translation>Use the default sound</translation>
+    </message>
+    <message>
+        <source>请至少选择一天!</source>
+        <translation>Choose at least one day!</translation>
+    </message>
+    <message>
+        <source>所选日期的这个时间已经过去了!</source>
+        <translation>That time on the chosen date has already passed!</translation>
+    </message>
 </context>
 <context>
     <name>AlarmListView</name>

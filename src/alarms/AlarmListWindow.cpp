@@ -202,11 +202,8 @@ void AlarmListWindow::SaveAlmItem()
 
 void AlarmListWindow::addAlarm()
 {
-    auto *editor = new AlarmEditor(m_app.alarms, this);
-    connect(editor, &AlarmEditor::confirmed, this,
-            [this](const QString &time, const QString &message) {
-                appendRow(Alarm::fromValue(alarmlines::join(time, message)));
-            });
+    auto *editor = new AlarmEditor(m_app, this);
+    connect(editor, &AlarmEditor::confirmed, this, &AlarmListWindow::appendRow);
     editor->openForAdd();
 }
 
@@ -225,22 +222,12 @@ void AlarmListWindow::modifyAlarm()
     if (SelectedIndex == 0 || !m_almList->hasRow(SelectedIndex))
         return;
     if (!m_modifyEditor) {
-        m_modifyEditor = new AlarmEditor(m_app.alarms, this);
-        // The editor gives the time and message; the rest is the row's alarm as it is now (or,
-        // when the row has gone, as it was when the editor opened).
-        connect(m_modifyEditor, &AlarmEditor::confirmed, this,
-                [this](const QString &time, const QString &message) {
-                    const int row = m_almList->rowNumber(m_modifyRow);
-                    Alarm alarm = row != 0 ? m_almList->rowAlarm(row) : m_modifying;
-                    alarm.time = time;
-                    alarm.message = message;
-                    alarm.noTimeField = false;
-                    storeModified(alarm);
-                });
+        m_modifyEditor = new AlarmEditor(m_app, this);
+        connect(m_modifyEditor, &AlarmEditor::confirmed, this, &AlarmListWindow::storeModified);
     }
     m_modifyRow = m_almList->rowHandle(SelectedIndex);
     m_modifying = m_almList->rowAlarm(SelectedIndex);
-    m_modifyEditor->openForModify(m_modifying.time, m_modifying.message);
+    m_modifyEditor->openForModify(m_modifying);
 }
 
 void AlarmListWindow::addAlarmRow(const Alarm &alarm)
@@ -257,15 +244,12 @@ void AlarmListWindow::appendRow(const Alarm &alarm)
     showSelectedRow(); // the first row added to an empty list is row 1
 }
 
-void AlarmListWindow::storeModified(const Alarm &alarm)
+void AlarmListWindow::storeModified(const Alarm &edited)
 {
-    // A snooze belongs to the alarm as it rang: it stays (as the row has it now, perhaps put off
-    // meanwhile) while the time, message and days stay, and goes when they change.
-    Alarm changed = alarm;
+    // The switch and a snooze are the row's as it is now (perhaps switched or put off while the
+    // editor was open), or, when the row has gone, as it was when the editor opened.
     const int row = m_almList->rowNumber(m_modifyRow);
-    const Alarm now = m_almList->rowAlarm(row);
-    const bool same = row != 0 && changed.value() == now.value() && changed.days == now.days;
-    changed.snoozeUntil = same ? now.snoozeUntil : QDateTime();
+    const Alarm changed = editedAlarm(row != 0 ? m_almList->rowAlarm(row) : m_modifying, edited);
     // The editor is modeless, so its row may have been deleted in the meantime: the alarm then
     // becomes a new row, so nothing typed is lost.
     if (row == 0) {

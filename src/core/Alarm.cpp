@@ -185,6 +185,16 @@ QDateTime Alarm::lastRingBefore(const QDateTime &before) const
     return latest;
 }
 
+Alarm editedAlarm(const Alarm &current, const Alarm &edited)
+{
+    Alarm alarm = edited;
+    alarm.on = current.on;
+    const bool sameRing = edited.time == current.time && edited.days == current.days &&
+                          edited.noTimeField == current.noTimeField;
+    alarm.snoozeUntil = sameRing ? current.snoozeUntil : QDateTime();
+    return alarm;
+}
+
 const Alarm *firstRingingAlarm(const QList<Alarm> &alarms, const QDateTime &now)
 {
     const QDateTime start = minuteStart(now);

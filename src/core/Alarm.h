@@ -80,6 +80,11 @@ struct Alarm
     bool operator==(const Alarm &) const = default;
 };
 
+// `current` as a person changed it in the editor into `edited`: the time, message, days and
+// sound are the edited ones; whether it is on stays as it was, and so does a snooze, unless the
+// time or the days changed (the snooze belonged to a ring that no longer comes).
+Alarm editedAlarm(const Alarm &current, const Alarm &edited);
+
 // The first of `alarms` that rings in the minute of `now`, as ringsInMinute() says; nullptr when
 // none does. Cheap for long lists: only alarms whose time field is the minute's, snoozed ones and,
 // just after the clocks went forward, all of them are looked at closely.

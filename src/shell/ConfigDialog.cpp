@@ -9,6 +9,7 @@
 #include "core/Twips.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
+#include "widgets/FileChooser.h"
 #include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Pictures.h"
@@ -17,7 +18,6 @@
 #include "widgets/XpCheckBox.h"
 #include "widgets/isButton.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -201,31 +201,17 @@ void ConfigDialog::isButton5_Click()
 
 QFileDialog *ConfigDialog::fileDialog() const
 {
-    return findChild<QFileDialog *>();
+    return FileChooser::openDialog(this);
 }
 
 void ConfigDialog::browse(const QString &folder, QLineEdit *target, bool isPicture)
 {
-    // One dialog at a time; it stays modal to this window without blocking the program.
-    if (QFileDialog *open = fileDialog(); open && open->isVisible()) {
-        open->raise();
-        return;
-    }
-    auto *dialog = new QFileDialog(this, QString(), folder, QStringLiteral("*"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    // A cancelled dialog changes nothing.
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [this, target, isPicture](const QString &file) {
-                if (file.isEmpty())
-                    return;
-                target->setText(file);
-                if (!isPicture)
-                    return;
-                const QImage picture = facepaint::readPicture(file);
-                if (!picture.isNull())
-                    setPreview(picture);
-            });
-    dialog->open();
+    FileChooser::open(this, folder, [this, target, isPicture](const QString &file) {
+        target->setText(file);
+        if (!isPicture)
+            return;
+        const QImage picture = facepaint::readPicture(file);
+        if (!picture.isNull())
+            setPreview(picture);
+    });
 }

@@ -26,8 +26,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // A name given to the button says more than a caption of one character or an icon.
         if (t == QAccessible::Name)
-            return accessibleName(button()->Caption());
+            return button()->accessibleName().isEmpty() ? accessibleName(button()->Caption())
+                                                        : button()->accessibleName();
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

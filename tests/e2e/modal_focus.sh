@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A modal window keeps the keyboard after a click on the window it blocks. The alarm list's
-# "添加 " opens the editor, modal over the list; a click on the list (its "删除 ", which the
+# "添加 " opens the editor, modal over the list; a click on the list (its "添加 " again, which the
 # editor blocks) makes the editor active again, and after a click into its time box a time and
 # a message typed there and Enter store the alarm. The same for a message box over the editor:
 # a click on the editor it blocks leaves the box active, and after a click on the box Enter
@@ -34,10 +34,10 @@ click_at $((LIST_X + 34)) $((LIST_Y + 40))
 editor=$(e2e_wait_window 10 --pid "$E2E_APP_PID" --name '^Form1$') || e2e_fail "no editor"
 e2e_wait_active "$editor" || e2e_fail "the editor did not become active"
 
-# "删除 " at (62, 28), 55 x 25, in the strip of the list that the editor does not cover.
+# "添加 " at (6, 28), 57 x 25, left of the editor, which covers the list's other buttons.
 e2e_geometry "$editor"
-((LIST_Y + 34 < E2E_Y)) || e2e_fail "the editor covers the list's buttons"
-click_at $((LIST_X + 89)) $((LIST_Y + 34))
+((LIST_X + 63 < E2E_X)) || e2e_fail "the editor covers the list's 添加 "
+click_at $((LIST_X + 34)) $((LIST_Y + 40))
 # The click does not leave the keyboard with the blocked list: the editor is active again.
 e2e_wait_active "$editor" 5 ||
     e2e_fail "after the click on the list the editor is not active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"

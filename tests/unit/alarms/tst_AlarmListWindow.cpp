@@ -50,6 +50,7 @@ private slots:
     void addThroughTheEditor();
     void modifyThroughADoubleClick();
     void modifiedRowMovesOrGoes();
+    void daysAndSoundFromTheEditorAreStored();
     void closingStoresTheSoundSwitch_data();
     void closingStoresTheSoundSwitch();
     void failedSaveKeepsFileAndRows();
@@ -468,6 +469,58 @@ void TestAlarmListWindow::modifiedRowMovesOrGoes()
     editor->messageBox()->setText(QStringLiteral("d3"));
     editor->confirm();
     QCOMPARE(storedValues(), (QStringList{"01:00!a", "04:00!d3", "03:30!c"}));
+}
+
+void TestAlarmListWindow::daysAndSoundFromTheEditorAreStored()
+{
+    Alarm weekdays = Alarm::fromValue(QStringLiteral("07:00!a"));
+    applyAlarmProperties(weekdays, u"days=mon-fri;off;snooze=2026-03-02T09:10:00+01:00");
+    QVERIFY(writeAlarms(m_ctx->store(), {weekdays}));
+    reloadAlarmTable(m_ctx->store(), m_ctx->app().alarms);
+    AlarmListWindow *window = openWindow();
+    auto stored = [this] { return readAlarms(SettingsStore(m_ctx->settingsFile())); };
+
+    // A weekend alarm at the same time, with a sound of its own.
+    clickButton(window, "bAdd");
+    auto *editor = window->findChild<AlarmEditor *>();
+    QVERIFY(editor);
+    editor->timeBox()->setText(QStringLiteral("7:00"));
+    editor->messageBox()->setText(QStringLiteral("b"));
+    editor->setDaysChoice(AlarmEditor::DaysChoice::Chosen);
+    for (int day = 1; day <= 5; ++day)
+        QTest::mouseClick(editor->dayToggle(day), Qt::LeftButton);
+    editor->soundBox()->setText(QStringLiteral("/s/bell.ogg"));
+    editor->confirm();
+    QCOMPARE(rows(window), (QStringList{"07:00|a", "07:00|b"}));
+    QCOMPARE(stored().size(), 2);
+    QCOMPARE(stored().at(1).days.toText(), QStringLiteral("sat,sun"));
+    QCOMPARE(stored().at(1).sound, QStringLiteral("/s/bell.ogg"));
+    QVERIFY(stored().at(1).on);
+    QCOMPARE(m_ctx->app().alarms.items, stored()); // the scheduler's table follows
+
+    // A new message for the weekday alarm: still off, still snoozed.
+    window->SelectedIndex = 1;
+    emit window->list()->DblClick();
+    editor = window->modifyEditor();
+    QCOMPARE(editor->daysChoice(), AlarmEditor::DaysChoice::Weekdays);
+    editor->messageBox()->setText(QStringLiteral("a2"));
+    editor->confirm();
+    Alarm expected = weekdays;
+    expected.message = QStringLiteral("a2");
+    QCOMPARE(stored().at(0), expected);
+
+    // Other days: the snooze belonged to the old ones.
+    QTRY_VERIFY(!window->modifyEditor());
+    emit window->list()->DblClick();
+    editor = window->modifyEditor();
+    editor->setDaysChoice(AlarmEditor::DaysChoice::Chosen);
+    QTest::mouseClick(editor->dayToggle(5), Qt::LeftButton); // Friday off
+    editor->confirm();
+    QCOMPARE(stored().at(0).days.toText(), QStringLiteral("mon,tue,wed,thu"));
+    QVERIFY(!stored().at(0).on);
+    QVERIFY(!stored().at(0).snoozeUntil.isValid());
+    QCOMPARE(rows(window), (QStringList{"07:00|a2", "07:00|b"}));
+    QCOMPARE(m_ctx->app().alarms.items, stored());
 }
 
 void TestAlarmListWindow::closingStoresTheSoundSwitch_data()

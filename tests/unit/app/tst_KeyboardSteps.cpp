@@ -193,7 +193,7 @@ void TestKeyboardSteps::defaultButtonsAreMarked()
                 marked.append(b->Caption());
         QCOMPARE(marked, QStringList{caption});
     }
-    AlarmEditor editor(m_ctx->app().alarms, nullptr);
+    AlarmEditor editor(m_ctx->app(), nullptr);
     QVERIFY(editor.confirmButton()->DisplayAsDefault());
     QVERIFY(!editor.cancelButton()->DisplayAsDefault());
 }

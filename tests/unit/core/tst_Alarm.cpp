@@ -26,6 +26,8 @@ private slots:
     void daysText();
     void collide_data();
     void collide();
+    void edited_data();
+    void edited();
 
     void oldStoreReadsAsDailyAlarms();
     void newStoreReadByAReaderOfAlarmsOnly();
@@ -295,6 +297,36 @@ void TestAlarm::collide()
     QCOMPARE(alarmsCollide(alarm(a), alarm(b, QStringLiteral("07:00!other"))), collide);
     QCOMPARE(alarmsCollide(alarm(b), alarm(a)), collide);
     QVERIFY(!alarmsCollide(alarm(a), alarm(b, QStringLiteral("07:01!x"))));
+}
+
+void TestAlarm::edited_data()
+{
+    QTest::addColumn<QString>("edit"); // the edited alarm: properties and value
+    QTest::addColumn<bool>("snoozeKept");
+
+    QTest::newRow("message changed: snooze kept") << "days=mon-fri!07:00!睡醒" << true;
+    QTest::newRow("sound changed: snooze kept")
+        << "days=mon-fri;sound=/s/bell.ogg!07:00!起床" << true;
+    QTest::newRow("time changed: snooze gone") << "days=mon-fri!07:30!起床" << false;
+    QTest::newRow("days changed: snooze gone") << "days=mon-sat!07:00!起床" << false;
+    QTest::newRow("once instead: snooze gone") << "days=2026-12-24!07:00!起床" << false;
+}
+
+void TestAlarm::edited()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, snoozeKept);
+    const Alarm current =
+        alarm(QStringLiteral("days=mon-fri;off;snooze=2026-12-14T07:10:00+01:00"));
+    const qsizetype bang = edit.indexOf(QLatin1Char('!'));
+    // The editor's alarm is on and has no snooze; what it says of both does not count.
+    const Alarm typed = alarm(edit.left(bang), edit.mid(bang + 1));
+    const Alarm result = editedAlarm(current, typed);
+    QCOMPARE(result.value(), typed.value());
+    QCOMPARE(result.days, typed.days);
+    QCOMPARE(result.sound, typed.sound);
+    QVERIFY(!result.on);
+    QCOMPARE(result.snoozeUntil, snoozeKept ? current.snoozeUntil : QDateTime());
 }
 
 void TestAlarm::oldStoreReadsAsDailyAlarms()

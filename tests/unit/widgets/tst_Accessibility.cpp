@@ -52,6 +52,11 @@ void TestAccessibility::namesLeaveOutPadding()
     isButton *button = makeButton(&host, QStringLiteral("bAdd"), caption, QRect(0, 0, 60, 25));
     QCOMPARE(button->Caption(), caption);
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+
+    // A name given to the button is its name, whatever its caption.
+    button->setAccessibleName(QStringLiteral("星期一"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+             QStringLiteral("星期一"));
 }
 
 void TestAccessibility::windowsNamedByTheirFrame_data()
