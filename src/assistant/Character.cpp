@@ -9,6 +9,8 @@
 namespace {
 
 // A reader of PNG bytes, whatever their first bytes claim to be; it shares the bytes, no copy.
+// Qt's own PNG handler reads them: left to detect the format, the reader would load every image
+// format plugin to ask it, and a loaded plugin stays for the rest of the run.
 struct PngReader
 {
     explicit PngReader(const QByteArray &png) : bytes(png)
@@ -17,6 +19,7 @@ struct PngReader
         reader.setDevice(&buffer);
         reader.setFormat("png");
         reader.setDecideFormatFromContent(false);
+        reader.setAutoDetectImageFormat(false);
     }
 
     QByteArray bytes;

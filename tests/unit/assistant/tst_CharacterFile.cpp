@@ -14,6 +14,8 @@ class TestCharacterFile : public QObject
     Q_OBJECT
 
 private slots:
+    // First: writing a PNG loads the image format plugins for the rest of the process.
+    void readingLoadsNoImagePlugin();
     void readsBackWhatWasWritten();
     void builtCharacterFile();
     void sheetForPixelRatio_data();
@@ -78,6 +80,22 @@ QByteArray written(const std::function<void(Character &)> &change = {})
 }
 
 } // namespace
+
+// The character's pictures are decoded by Qt's own PNG handler: no image format plugin is loaded
+// for them (each would stay loaded for the rest of the run).
+void TestCharacterFile::readingLoadsNoImagePlugin()
+{
+    const auto pluginsLoaded = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+    };
+    QVERIFY(!pluginsLoaded());
+    const std::optional<Character> c = CharacterFile::load(TOLVANE_CHARACTER_FILE);
+    QVERIFY(c);
+    QVERIFY(!c->picture(0, 1.0).isNull());
+    QVERIFY(!c->picture(0, 2.0).isNull());
+    QVERIFY(!pluginsLoaded());
+}
 
 void TestCharacterFile::readsBackWhatWasWritten()
 {
