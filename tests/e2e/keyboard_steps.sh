@@ -17,7 +17,8 @@ EnableHealthHelp=False
 1=07:30!alpha
 2=09:01!beta
 INI
-e2e_start_app '2026-12-14 09:00:30'
+# The clock stays an hour from the 09:01 alarm until the steps are done, however long they take.
+e2e_start_app_with_clock_file '2026-12-14 08:00:30'
 clock=$(e2e_wait_clock)
 e2e_wait_position "$clock" 200 200 || e2e_fail "clock at $E2E_X,$E2E_Y, not 200,200"
 
@@ -102,6 +103,7 @@ step - open_about
 step Return 'gone about'
 # The alarm at 09:01 takes the focus on its own, on 确定: Space closes it.
 alert() { window_titled '^提示$'; }
+e2e_set_clock '2026-12-14 09:00:57'
 step - 'e2e_wait_window 60 --pid "$E2E_APP_PID" --name "^提示$" >/dev/null && active alert'
 step space 'gone alert'
 kill -0 "$E2E_APP_PID" || e2e_fail "the program ended"
