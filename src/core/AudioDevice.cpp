@@ -18,13 +18,21 @@ enum class State
     Unavailable
 };
 State s_state = State::Closed;
+AudioDevice::Buffering s_buffering = AudioDevice::Buffering::Prompt;
 std::vector<AudioDevice::User *> s_users;
+
+bool openMixer(const SoundLibrary &sdl)
+{
+    const bool frugal = s_buffering == AudioDevice::Buffering::Frugal;
+    return sdl.Mix_OpenAudio(frugal ? 11025 : 44100, MIX_DEFAULT_FORMAT, 2,
+                             frugal ? 32768 : 2048) == 0;
+}
 
 bool tryOpenAudio(const SoundLibrary &sdl)
 {
     if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (!openMixer(sdl)) {
         sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -62,11 +70,16 @@ void AudioDevice::restartIdleDelay()
         if (!app)
             return;
         timer = new QTimer(app);
+        timer->setObjectName(QStringLiteral("AudioIdleDelay"));
         timer->setSingleShot(true);
         timer->setTimerType(Qt::CoarseTimer);
         timer->setInterval(AudioDevice::kIdleCloseMs);
         QObject::connect(timer, &QTimer::timeout, [] {
-            if (!AudioDevice::closeIfIdle())
+            // A sound that only ends when stopped would have the delay wake the program every
+            // few seconds for nothing.
+            if (!AudioDevice::closeIfIdle() &&
+                std::none_of(s_users.begin(), s_users.end(),
+                             [](const User *user) { return user->playsUntilStopped(); }))
                 restartIdleDelay();
         });
     }
@@ -112,6 +125,42 @@ bool AudioDevice::closeIfIdle()
     unloadSoundStack(sdl);
     s_state = State::Closed;
     return true;
+}
+
+void AudioDevice::setBuffering(Buffering buffering)
+{
+    if (buffering == s_buffering)
+        return;
+    s_buffering = buffering;
+    if (s_state != State::Open)
+        return;
+    const SoundLibrary &sdl = *SoundLibrary::loaded();
+    const std::vector<User *> users(s_users);
+    for (User *user : users)
+        user->suspendAudio();
+    sdl.Mix_CloseAudio();
+    // The same driver takes the other format; should it refuse, the output closes, and the
+    // next use opens it afresh (falling back to the silent driver).
+    if (!openMixer(sdl)) {
+        unloadSoundStack(sdl);
+        s_state = State::Closed;
+        return;
+    }
+    for (User *user : users)
+        user->resumeAudio();
+}
+
+AudioDevice::Buffering AudioDevice::buffering()
+{
+    return s_buffering;
+}
+
+int AudioDevice::outputRate()
+{
+    int rate = 0;
+    if (s_state != State::Open || !SoundLibrary::loaded()->Mix_QuerySpec(&rate, nullptr, nullptr))
+        return 0;
+    return rate;
 }
 
 void AudioDevice::attach(User *user)
