@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -18,14 +19,34 @@ enum class State
     Unavailable
 };
 State s_state = State::Closed;
+// What the next opening takes, and what the open output has.
 AudioDevice::Buffering s_buffering = AudioDevice::Buffering::Prompt;
+AudioDevice::Buffering s_openBuffering = AudioDevice::Buffering::Prompt;
 std::vector<AudioDevice::User *> s_users;
+
+// Closes an output of the long buffers. SDL's audio thread ends only after sleeping out its
+// buffer and then two more "to drain": some 9 s, which pass here rather than holding the program.
+// Joined before the next opening, and at the program's end.
+struct Closer
+{
+    std::thread thread;
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~Closer() { finish(); }
+};
+Closer s_closer;
 
 bool openMixer(const SoundLibrary &sdl)
 {
     const bool frugal = s_buffering == AudioDevice::Buffering::Frugal;
-    return sdl.Mix_OpenAudio(frugal ? 11025 : 44100, MIX_DEFAULT_FORMAT, 2,
-                             frugal ? 32768 : 2048) == 0;
+    if (sdl.Mix_OpenAudio(frugal ? 11025 : 44100, MIX_DEFAULT_FORMAT, 2, frugal ? 32768 : 2048) !=
+        0)
+        return false;
+    s_openBuffering = s_buffering;
+    return true;
 }
 
 bool tryOpenAudio(const SoundLibrary &sdl)
@@ -91,6 +112,7 @@ bool AudioDevice::open()
     if (s_state == State::Unavailable)
         return false;
     if (s_state == State::Closed) {
+        s_closer.finish();
         const SoundLibrary *sdl = SoundLibrary::load();
         if (!sdl || !openOutput(*sdl)) {
             if (sdl)
@@ -121,18 +143,28 @@ bool AudioDevice::closeIfIdle()
     // A user may detach itself while it releases.
     for (User *user : std::vector<User *>(s_users))
         user->releaseAudio();
+    s_state = State::Closed;
+    // Nothing calls the sound stack while it is closed: every user released it, and the next
+    // opening waits for the closer.
+    if (s_openBuffering == Buffering::Frugal) {
+        s_closer.thread = std::thread([&sdl] {
+            sdl.Mix_CloseAudio();
+            unloadSoundStack(sdl);
+        });
+        return true;
+    }
     sdl.Mix_CloseAudio();
     unloadSoundStack(sdl);
-    s_state = State::Closed;
     return true;
 }
 
 void AudioDevice::setBuffering(Buffering buffering)
 {
-    if (buffering == s_buffering)
-        return;
     s_buffering = buffering;
-    if (s_state != State::Open)
+    // Back to the short buffers only once the output closes: closing one of the long buffers
+    // takes seconds (see Closer), too long to wait for in the program, and a sound broken off
+    // for as long when the person comes back. Until then a stop is heard late.
+    if (s_state != State::Open || buffering == s_openBuffering || buffering == Buffering::Prompt)
         return;
     const SoundLibrary &sdl = *SoundLibrary::loaded();
     const std::vector<User *> users(s_users);

@@ -17,9 +17,10 @@ public:
     // starts and stops when asked. Frugal, for when nobody can see the screen: 11.025 kHz in
     // buffers of 32768 frames (3 s). SDL's audio thread wakes once a buffer under its silent
     // driver and twice under PulseAudio: some 20 or 40 times a minute instead of 1300 or 5500.
-    // A stop may then be heard up to 3 s late, and what lies above 5.5 kHz is not heard (the
-    // alarm chime keeps its notes). SDL's buffer holds at most 65535 frames, and a size that is
-    // no power of two makes it spin: the length comes from the lower rate.
+    // A stop may then be heard up to 3 s late (also after the screen returns, until the output
+    // closes), and what lies above 5.5 kHz is not heard (the alarm chime keeps its notes). SDL's
+    // buffer holds at most 65535 frames, and a size that is no power of two makes it spin: the
+    // length comes from the lower rate.
     enum class Buffering
     {
         Prompt,
@@ -54,11 +55,14 @@ public:
     // Starts the idle delay afresh: the output was just used (a sound stopped, say).
     static void restartIdleDelay();
     // Closes the output when nothing plays on it; what the idle delay runs when it expires.
-    // Returns whether the output is closed.
+    // Returns whether the output is closed (an output of the long buffers finishes closing in
+    // the background; the next open() waits for that).
     static bool closeIfIdle();
 
-    // Takes effect at once: an open output is closed and opened again, and what played on it
-    // goes on from where it was (User::suspendAudio()/resumeAudio()).
+    // Frugal takes effect at once: an open output is closed and opened again, and what played on
+    // it goes on from where it was (User::suspendAudio()/resumeAudio()). Prompt takes effect at
+    // the next opening: an output of the long buffers needs seconds to close (closeIfIdle() lets
+    // that pass on a thread of its own).
     static void setBuffering(Buffering buffering);
     static Buffering buffering();
     // The open output's sample rate, as the mixer reports it; 0 while closed.

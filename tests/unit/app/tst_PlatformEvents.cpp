@@ -53,6 +53,7 @@ void TestPlatformEvents::cleanup()
 {
     m_ctx.reset();
     AudioDevice::setBuffering(AudioDevice::Buffering::Prompt);
+    AudioDevice::closeIfIdle();
 }
 
 void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
@@ -94,11 +95,16 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
     QVERIFY(!clock.screenHidden());
     QCOMPARE(clock.hands(), face::hands(QTime(7, 5, 12)));
     QCOMPARE(timer1->interval(), 704);
-    // Seen again: the output's short buffers, and the tick loops the sound.
-    QCOMPARE(AudioDevice::outputRate(), 44100);
+    // Seen again: the tick loops the sound, on the long buffers until the output closes.
     QVERIFY(sound.isPlaying());
     QVERIFY(!sound.isRepeating());
     QVERIFY(alert->loopTimer()->isActive());
+    QCOMPARE(AudioDevice::buffering(), AudioDevice::Buffering::Prompt);
+    alert->close();
+    QVERIFY(AudioDevice::closeIfIdle());
+    sound.play();
+    QCOMPARE(AudioDevice::outputRate(), 44100);
+    sound.stop();
 }
 
 // An alarm whose minute the jump skipped comes at once, not at the next tick; the health rules

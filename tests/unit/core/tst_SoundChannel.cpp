@@ -445,6 +445,7 @@ void TestSoundChannel::outputOpenOnlyAroundPlay()
 void TestSoundChannel::cleanup()
 {
     AudioDevice::setBuffering(AudioDevice::Buffering::Prompt);
+    AudioDevice::closeIfIdle(); // the short buffers from the next opening on
 }
 
 void TestSoundChannel::repeatingGoesOnPastTheEnd()
@@ -528,16 +529,25 @@ void TestSoundChannel::bufferingSwitchKeepsTheSoundGoing()
     m_clock.advanceMs(1000);
     QCOMPARE(channel.position(), aSecondLater);
 
+    // Back to the short buffers at the next opening: closing the long ones takes seconds.
     AudioDevice::setBuffering(AudioDevice::Buffering::Prompt);
-    QCOMPARE(AudioDevice::outputRate(), 44100);
+    QCOMPARE(AudioDevice::outputRate(), 11025);
     QVERIFY(channel.isPlaying());
     QCOMPARE(channel.position(), aSecondLater);
+    channel.stop();
+    QVERIFY(AudioDevice::closeIfIdle());
+    QCOMPARE(channel.position(), aSecondLater);
+    channel.play();
+    QCOMPARE(AudioDevice::outputRate(), 44100);
+    QCOMPARE(channel.position(), 0);
 
     // A stopped sound stays stopped across a switch.
+    m_clock.advanceMs(120);
     channel.stop();
     AudioDevice::setBuffering(AudioDevice::Buffering::Frugal);
+    QCOMPARE(AudioDevice::outputRate(), 11025);
     QVERIFY(!channel.isPlaying());
-    QCOMPARE(channel.position(), aSecondLater);
+    QCOMPARE(channel.position(), 120);
 }
 
 void TestSoundChannel::bufferingOfAClosedOutputAppliesAtItsOpen()
