@@ -16,7 +16,8 @@ public:
     // How the output is fed. Prompt: 44.1 kHz in buffers of 2048 frames (46 ms), so a sound
     // starts and stops when asked. Frugal, for when nobody can see the screen: 11.025 kHz in
     // buffers of 32768 frames (3 s). SDL's audio thread wakes once a buffer under its silent
-    // driver and twice under PulseAudio: some 20 or 40 times a minute instead of 1300 or 5500.
+    // driver, some 20 times a minute instead of 1300; under PulseAudio at each of the server's
+    // requests, 2 to 4.5 a buffer (SDL leaves their size to the server), 40 to 90 instead of 5500.
     // A stop may then be heard up to 3 s late (also after the screen returns, until the output
     // closes), and what lies above 5.5 kHz is not heard (the alarm chime keeps its notes). SDL's
     // buffer holds at most 65535 frames, and a size that is no power of two makes it spin: the
