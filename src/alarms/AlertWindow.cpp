@@ -179,10 +179,36 @@ void AlertWindow::Play()
     if (Played)
         return;
     if (m_app.settings.PlaySound) {
-        m_timer1->start();
-        Timer1_Timer();
+        m_looping = true;
+        runSoundLoop();
     }
     Played = true;
+}
+
+void AlertWindow::setScreenHidden(bool hidden)
+{
+    if (hidden == m_screenHidden)
+        return;
+    m_screenHidden = hidden;
+    if (m_looping)
+        runSoundLoop();
+}
+
+// Unseen, the tick would wake the program twice a second only to keep a pause between the
+// repetitions; the sound goes on without that pause until the screen returns, and then plays its
+// present repetition to the end, where the tick finds it.
+void AlertWindow::runSoundLoop()
+{
+    if (m_screenHidden) {
+        m_timer1->stop();
+        m_app.sound.setRepeating(true);
+        if (!m_app.sound.isPlaying())
+            m_app.sound.play();
+        return;
+    }
+    m_app.sound.setRepeating(false);
+    m_timer1->start();
+    Timer1_Timer();
 }
 
 void AlertWindow::Timer1_Timer()
@@ -198,6 +224,8 @@ void AlertWindow::closeEvent(QCloseEvent *event)
 {
     m_timer1->stop();
     m_app.sound.stop();
+    m_app.sound.setRepeating(false);
+    m_looping = false;
     Played = false;
     m_app.alarms.AlarmAcknowledged = true;
     m_loaded = false;

@@ -44,6 +44,9 @@ public:
     // The sound loop's tick: a position that has not moved since the last tick means the sound
     // has ended (or never started), so it is played again from the beginning.
     void Timer1_Timer();
+    // While nobody can see the screen, the mixer repeats the sound itself and the loop's tick
+    // rests; when the screen returns, the tick takes over again.
+    void setScreenHidden(bool hidden);
 
     XPContainer *title() const { return frame(); }
     isButton *okButton() const { return m_isButton1; }
@@ -67,10 +70,14 @@ protected:
 
 private:
     void load();
+    // Runs the sound loop the way that suits the screen: the tick, or the mixer's repetition.
+    void runSoundLoop();
 
     AppContext &m_app;
     ClockWindow &m_clock;
     bool m_loaded = false;
+    bool m_looping = false; // Play() started the sound loop in this opening
+    bool m_screenHidden = false;
     QTimer *m_timer1;
     QPlainTextEdit *m_text1;
     isButton *m_isButton1;

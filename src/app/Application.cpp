@@ -13,6 +13,7 @@
 #include "clock/ScreenFollower.h"
 #include "core/AlarmSection.h"
 #include "core/AppContext.h"
+#include "core/AudioDevice.h"
 #include "core/TimeSource.h"
 #include "core/Twips.h"
 #include "platform/DesktopLayer.h"
@@ -143,7 +144,20 @@ void Application::watchScreen(const platform::ScreenState &screen, platform::Pre
     connect(&screen, &platform::ScreenState::hiddenChanged, m_clock.get(),
             &ClockWindow::setScreenHidden);
     m_clock->setScreenHidden(screen.isHidden());
+    connect(&screen, &platform::ScreenState::hiddenChanged, this, &Application::setSoundUnseen);
+    setSoundUnseen(screen.isHidden());
     m_health->watch(screen, presence);
+}
+
+void Application::setSoundUnseen(bool hidden)
+{
+    m_screenHidden = hidden;
+    // The output changes first: on the way back the long buffer's tail is dropped before the
+    // alert's tick takes over again.
+    AudioDevice::setBuffering(hidden ? AudioDevice::Buffering::Frugal
+                                     : AudioDevice::Buffering::Prompt);
+    if (m_alarmAlert)
+        m_alarmAlert->setScreenHidden(hidden);
 }
 
 void Application::wallClockJumped()
@@ -227,6 +241,7 @@ AlertWindow &Application::showAlarmWindow(const QString &caption, const QString 
         m_alarmAlert = std::make_unique<AlertWindow>(m_app, *m_clock, AlertWindow::Kind::Alarm);
         m_alarmAlert->LastPos = m_alarmLastPos;
         connect(m_alarmAlert.get(), &AlertWindow::snoozeRequested, this, &Application::snoozeAlarm);
+        m_alarmAlert->setScreenHidden(m_screenHidden);
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::hideAssistant);
         connect(m_alarmAlert.get(), &AlertWindow::unloaded, this, &Application::windowClosed);
     }

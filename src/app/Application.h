@@ -86,7 +86,9 @@ public:
 
     // The clock follows `screen`: while nobody can see the screen it paints nothing and wakes
     // only for the alarms. The health alerts follow it and `presence`: they wait while nobody
-    // can see them or the person is busy, and count the work between the person's breaks.
+    // can see them or the person is busy, and count the work between the person's breaks. An
+    // alarm's sound goes on unseen with the least wake-ups: the audio output takes its frugal
+    // buffers and the mixer repeats the sound by itself.
     void watchScreen(const platform::ScreenState &screen, platform::Presence &presence);
     // The wall clock jumped (set, or left behind by a sleep): every wait for a wall-clock moment
     // is measured again, and what came due in the meantime comes now.
@@ -100,6 +102,8 @@ signals:
     void finished();
 
 private:
+    // Sound for a screen that nobody can see, or for one seen again.
+    void setSoundUnseen(bool hidden);
     // A save failed after the one before it succeeded: the person is told once, where and why.
     void tellSaveFailed(const SettingsStore::WriteFailure &failure);
     void ShowAlarmAlert(const QString &time, const QString &message);
@@ -141,4 +145,5 @@ private:
     IdlePreparation *m_preparation = nullptr;
     QTimer *m_releaseTimer;
     bool m_exitBegun = false;
+    bool m_screenHidden = false;
 };

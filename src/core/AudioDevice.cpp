@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -18,13 +19,41 @@ enum class State
     Unavailable
 };
 State s_state = State::Closed;
+// What the next opening takes, and what the open output has.
+AudioDevice::Buffering s_buffering = AudioDevice::Buffering::Prompt;
+AudioDevice::Buffering s_openBuffering = AudioDevice::Buffering::Prompt;
 std::vector<AudioDevice::User *> s_users;
+
+// Closes an output of the long buffers. SDL's audio thread ends only after sleeping out its
+// buffer and then two more "to drain": some 9 s, which pass here rather than holding the program.
+// Joined before the next opening, and at the program's end.
+struct Closer
+{
+    std::thread thread;
+    void finish()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~Closer() { finish(); }
+};
+Closer s_closer;
+
+bool openMixer(const SoundLibrary &sdl)
+{
+    const bool frugal = s_buffering == AudioDevice::Buffering::Frugal;
+    if (sdl.Mix_OpenAudio(frugal ? 11025 : 44100, MIX_DEFAULT_FORMAT, 2, frugal ? 32768 : 2048) !=
+        0)
+        return false;
+    s_openBuffering = s_buffering;
+    return true;
+}
 
 bool tryOpenAudio(const SoundLibrary &sdl)
 {
     if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (sdl.Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (!openMixer(sdl)) {
         sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -62,11 +91,16 @@ void AudioDevice::restartIdleDelay()
         if (!app)
             return;
         timer = new QTimer(app);
+        timer->setObjectName(QStringLiteral("AudioIdleDelay"));
         timer->setSingleShot(true);
         timer->setTimerType(Qt::CoarseTimer);
         timer->setInterval(AudioDevice::kIdleCloseMs);
         QObject::connect(timer, &QTimer::timeout, [] {
-            if (!AudioDevice::closeIfIdle())
+            // A sound that only ends when stopped would have the delay wake the program every
+            // few seconds for nothing.
+            if (!AudioDevice::closeIfIdle() &&
+                std::none_of(s_users.begin(), s_users.end(),
+                             [](const User *user) { return user->playsUntilStopped(); }))
                 restartIdleDelay();
         });
     }
@@ -78,6 +112,7 @@ bool AudioDevice::open()
     if (s_state == State::Unavailable)
         return false;
     if (s_state == State::Closed) {
+        s_closer.finish();
         const SoundLibrary *sdl = SoundLibrary::load();
         if (!sdl || !openOutput(*sdl)) {
             if (sdl)
@@ -108,10 +143,56 @@ bool AudioDevice::closeIfIdle()
     // A user may detach itself while it releases.
     for (User *user : std::vector<User *>(s_users))
         user->releaseAudio();
+    s_state = State::Closed;
+    // Nothing calls the sound stack while it is closed: every user released it, and the next
+    // opening waits for the closer.
+    if (s_openBuffering == Buffering::Frugal) {
+        s_closer.thread = std::thread([&sdl] {
+            sdl.Mix_CloseAudio();
+            unloadSoundStack(sdl);
+        });
+        return true;
+    }
     sdl.Mix_CloseAudio();
     unloadSoundStack(sdl);
-    s_state = State::Closed;
     return true;
+}
+
+void AudioDevice::setBuffering(Buffering buffering)
+{
+    s_buffering = buffering;
+    // Back to the short buffers only once the output closes: closing one of the long buffers
+    // takes seconds (see Closer), too long to wait for in the program, and a sound broken off
+    // for as long when the person comes back. Until then a stop is heard late.
+    if (s_state != State::Open || buffering == s_openBuffering || buffering == Buffering::Prompt)
+        return;
+    const SoundLibrary &sdl = *SoundLibrary::loaded();
+    const std::vector<User *> users(s_users);
+    for (User *user : users)
+        user->suspendAudio();
+    sdl.Mix_CloseAudio();
+    // The same driver takes the other format; should it refuse, the output closes, and the
+    // next use opens it afresh (falling back to the silent driver).
+    if (!openMixer(sdl)) {
+        unloadSoundStack(sdl);
+        s_state = State::Closed;
+        return;
+    }
+    for (User *user : users)
+        user->resumeAudio();
+}
+
+AudioDevice::Buffering AudioDevice::buffering()
+{
+    return s_buffering;
+}
+
+int AudioDevice::outputRate()
+{
+    int rate = 0;
+    if (s_state != State::Open || !SoundLibrary::loaded()->Mix_QuerySpec(&rate, nullptr, nullptr))
+        return 0;
+    return rate;
 }
 
 void AudioDevice::attach(User *user)

@@ -13,6 +13,21 @@ class AudioDevice
 public:
     static constexpr int kIdleCloseMs = 3000;
 
+    // How the output is fed. Prompt: 44.1 kHz in buffers of 2048 frames (46 ms), so a sound
+    // starts and stops when asked. Frugal, for when nobody can see the screen: 11.025 kHz in
+    // buffers of 32768 frames (3 s). SDL's audio thread wakes once a buffer under its silent
+    // driver, some 20 times a minute instead of 1300; under PulseAudio at each of the server's
+    // requests, 2 to 4.5 a buffer (SDL leaves their size to the server), 40 to 90 instead of 5500.
+    // A stop may then be heard up to 3 s late (also after the screen returns, until the output
+    // closes), and what lies above 5.5 kHz is not heard (the alarm chime keeps its notes). SDL's
+    // buffer holds at most 65535 frames, and a size that is no power of two makes it spin: the
+    // length comes from the lower rate.
+    enum class Buffering
+    {
+        Prompt,
+        Frugal
+    };
+
     // Something that holds sound decoded for the open output (the mixer converts it to the
     // output's format). The device tells it to free that before it closes; the holder decodes
     // again after the next open().
@@ -20,6 +35,14 @@ public:
     {
     public:
         virtual void releaseAudio() = 0;
+        // The output closes and opens again at once in another format (setBuffering()): the
+        // holder frees what it decoded, noting what plays; resumeAudio() follows on the new
+        // output. A holder that keeps nothing playing across it only releases.
+        virtual void suspendAudio() { releaseAudio(); }
+        virtual void resumeAudio() {}
+        // Plays a sound that never ends by itself: the idle delay stops looking until whoever
+        // stops it starts the delay again.
+        virtual bool playsUntilStopped() const { return false; }
 
     protected:
         ~User() = default;
@@ -33,8 +56,18 @@ public:
     // Starts the idle delay afresh: the output was just used (a sound stopped, say).
     static void restartIdleDelay();
     // Closes the output when nothing plays on it; what the idle delay runs when it expires.
-    // Returns whether the output is closed.
+    // Returns whether the output is closed (an output of the long buffers finishes closing in
+    // the background; the next open() waits for that).
     static bool closeIfIdle();
+
+    // Frugal takes effect at once: an open output is closed and opened again, and what played on
+    // it goes on from where it was (User::suspendAudio()/resumeAudio()). Prompt takes effect at
+    // the next opening: an output of the long buffers needs seconds to close (closeIfIdle() lets
+    // that pass on a thread of its own).
+    static void setBuffering(Buffering buffering);
+    static Buffering buffering();
+    // The open output's sample rate, as the mixer reports it; 0 while closed.
+    static int outputRate();
 
     static void attach(User *user);
     static void detach(User *user);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -71,16 +72,39 @@ struct SoundChannel::Impl final : AudioDevice::User
     qint64 durationMs = -1; // -1 when the decoder cannot tell
     bool unchecked = false; // taken by openUnchecked(), not yet decoded
     bool playing = false;   // started and neither stopped nor known to have ended
+    bool repeating = false;
+    qint64 suspendedAt = -1; // where it played when the output closed to open again
     qint64 startedAt = 0;
     qint64 frozenPos = 0; // the position once playback has stopped or ended
     SoundChannel *owner = nullptr;
 
     qint64 runningPosition() const
     {
-        qint64 pos = nowMs() - startedAt;
+        qint64 pos = std::max<qint64>(nowMs() - startedAt, 0);
+        if (durationMs > 0 && repeating)
+            return pos % durationMs;
         if (durationMs >= 0)
             pos = std::min(pos, durationMs);
-        return std::max<qint64>(pos, 0);
+        return pos;
+    }
+
+    // Starts the decoded sound `fromMs` into it, repeating or not; false when the mixer refuses.
+    // A format that cannot seek starts from the beginning.
+    bool start(qint64 fromMs)
+    {
+        const SoundLibrary &sdl = SoundLibrary::api();
+        const int loops = repeating ? -1 : 0;
+        s_musicEndedAt.store(-1);
+        if (fromMs <= 0 || sdl.Mix_FadeInMusicPos(music, loops, 0, double(fromMs) / 1000.0) != 0) {
+            fromMs = 0;
+            if (sdl.Mix_PlayMusic(music, loops) != 0)
+                return false;
+        }
+        s_musicOwner = owner;
+        playing = true;
+        startedAt = nowMs() - fromMs;
+        frozenPos = 0;
+        return true;
     }
 
     // Makes the decoder for the open file, opening the output for it.
@@ -113,12 +137,16 @@ struct SoundChannel::Impl final : AudioDevice::User
 
     void close()
     {
+        // The idle delay may have stopped looking at a sound that repeats.
+        if (playing && repeating)
+            AudioDevice::restartIdleDelay();
         freeMusic();
         file.close();
         format = MUS_NONE;
         durationMs = -1;
         unchecked = false;
         playing = false;
+        suspendedAt = -1;
         frozenPos = 0;
     }
 
@@ -142,6 +170,32 @@ struct SoundChannel::Impl final : AudioDevice::User
         if (playing)
             owner->position();
         freeMusic();
+    }
+
+    // A sound that plays stops where it is, to go on from there on the new output.
+    void suspendAudio() override
+    {
+        suspendedAt = -1;
+        if (playing && s_musicOwner == owner && SoundLibrary::api().Mix_PlayingMusic()) {
+            suspendedAt = runningPosition();
+            frozenPos = suspendedAt;
+            playing = false;
+        }
+        releaseAudio();
+    }
+
+    bool playsUntilStopped() const override
+    {
+        return playing && repeating && s_musicOwner == owner;
+    }
+
+    void resumeAudio() override
+    {
+        const qint64 from = std::exchange(suspendedAt, -1);
+        if (from < 0 || !decode())
+            return;
+        if (start(from))
+            AudioDevice::restartIdleDelay();
     }
 };
 
@@ -218,19 +272,36 @@ void SoundChannel::play()
         return;
     if (s_musicOwner && s_musicOwner != this)
         s_musicOwner->stop();
-    s_musicEndedAt.store(-1);
-    // Mix_PlayMusic halts whatever plays and starts this music from its beginning. The file can
-    // have gone since it was opened; the channel then stays silent at position 0.
-    if (!d->decode() || SoundLibrary::api().Mix_PlayMusic(d->music, 0) != 0) {
+    // Playing halts whatever plays and starts this music from its beginning. The file can have
+    // gone since it was opened; the channel then stays silent at position 0.
+    if (!d->decode() || !d->start(0)) {
         d->playing = false;
         d->frozenPos = 0;
         return;
     }
-    s_musicOwner = this;
     AudioDevice::restartIdleDelay();
-    d->playing = true;
-    d->startedAt = nowMs();
-    d->frozenPos = 0;
+}
+
+void SoundChannel::setRepeating(bool repeating)
+{
+    if (repeating == d->repeating)
+        return;
+    const bool wasPlaying = isPlaying();
+    const qint64 at = wasPlaying ? d->runningPosition() : 0;
+    d->repeating = repeating;
+    if (!wasPlaying)
+        return;
+    // The mixer takes the repetitions with the start: the sound starts again where it is.
+    if (!d->start(at)) {
+        d->playing = false;
+        d->frozenPos = at;
+    }
+    AudioDevice::restartIdleDelay();
+}
+
+bool SoundChannel::isRepeating() const
+{
+    return d->repeating;
 }
 
 void SoundChannel::stop()

@@ -34,7 +34,13 @@ public:
     // Started and neither stopped nor come to its end.
     bool isPlaying() const;
     // Milliseconds into the sound: advances while playing, stays put once ended or stopped.
+    // While repeating, the place in the present repetition.
     qint64 position() const;
+    // Repeating, the mixer starts the sound again itself each time it ends, without a pause and
+    // without waking the program; a sound that plays goes on from where it is, in the new way.
+    // Off (at first), it plays once and ends.
+    void setRepeating(bool repeating);
+    bool isRepeating() const;
 
 private:
     // Takes the file and finds its format; false when it cannot be read or names no format.

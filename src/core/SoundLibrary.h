@@ -21,6 +21,8 @@
     F(Mix_FreeMusic)                                                                               \
     F(Mix_MusicDuration)                                                                           \
     F(Mix_PlayMusic)                                                                               \
+    F(Mix_FadeInMusicPos)                                                                          \
+    F(Mix_QuerySpec)                                                                               \
     F(Mix_HaltMusic)                                                                               \
     F(Mix_PlayingMusic)                                                                            \
     F(Mix_LoadWAV_RW)                                                                              \

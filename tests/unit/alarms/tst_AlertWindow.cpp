@@ -29,6 +29,8 @@ private slots:
     void layout();
     void eachOpeningIsCentred();
     void soundLoopsUntilClosed();
+    void unseenTheMixerRepeatsTheSound_data();
+    void unseenTheMixerRepeatsTheSound();
     void silentAlerts_data();
     void silentAlerts();
     void closingAcknowledges_data();
@@ -138,6 +140,47 @@ void TestAlertWindow::soundLoopsUntilClosed()
     alert.close();
     QVERIFY(!alert.loopTimer()->isActive());
     QVERIFY(!m_ctx->app().sound.isPlaying());
+}
+
+void TestAlertWindow::unseenTheMixerRepeatsTheSound_data()
+{
+    QTest::addColumn<bool>("hiddenBeforePlay");
+    QTest::newRow("rings under the screen saver") << true;
+    QTest::newRow("the screen saver comes while it rings") << false;
+}
+
+// Nobody sees the screen: the loop's tick rests and the mixer repeats the sound itself; when the
+// screen returns, the tick loops it as before.
+void TestAlertWindow::unseenTheMixerRepeatsTheSound()
+{
+    QFETCH(bool, hiddenBeforePlay);
+    SoundChannel &sound = m_ctx->app().sound;
+    AlertWindow alert(m_ctx->app(), *m_clock);
+    alert.showAlert();
+    if (hiddenBeforePlay)
+        alert.setScreenHidden(true);
+    alert.Play();
+    QVERIFY(sound.isPlaying());
+    alert.setScreenHidden(true);
+    QVERIFY(!alert.loopTimer()->isActive());
+    QVERIFY(sound.isRepeating());
+    // The 300 ms sound passes its end and goes on from its beginning, with no tick to start it.
+    QTRY_VERIFY_WITH_TIMEOUT(sound.position() >= 250, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(sound.position() < 200, 3000);
+    QVERIFY(sound.isPlaying());
+    QVERIFY(!alert.loopTimer()->isActive());
+
+    alert.setScreenHidden(false);
+    QVERIFY(alert.loopTimer()->isActive());
+    QVERIFY(!sound.isRepeating());
+    QTRY_VERIFY_WITH_TIMEOUT(!sound.isPlaying(), 3000); // its last repetition ends...
+    QTRY_VERIFY_WITH_TIMEOUT(sound.isPlaying(), 3000);  // ...and the tick starts it again
+
+    alert.setScreenHidden(true);
+    alert.close();
+    QVERIFY(!sound.isPlaying());
+    QVERIFY(!sound.isRepeating());
+    QVERIFY(!alert.loopTimer()->isActive());
 }
 
 void TestAlertWindow::silentAlerts_data()

@@ -7,6 +7,7 @@
 #include "clock/ClockWindow.h"
 #include "clock/FaceGeometry.h"
 #include "core/AppContext.h"
+#include "core/AudioDevice.h"
 #include "core/SettingsStore.h"
 #include "platform/Presence.h"
 #include "platform/ScreenState.h"
@@ -51,6 +52,8 @@ void TestPlatformEvents::init()
 void TestPlatformEvents::cleanup()
 {
     m_ctx.reset();
+    AudioDevice::setBuffering(AudioDevice::Buffering::Prompt);
+    AudioDevice::closeIfIdle();
 }
 
 void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
@@ -76,9 +79,13 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
     QVERIFY(alert && alert->isVisible());
     QCOMPARE(alert->title()->Caption(), QStringLiteral("07:05的闹钟"));
     QCOMPARE(timer1->interval(), 60000);
-    // The sound starts once the window is shown.
-    QTRY_VERIFY(alert->loopTimer()->isActive());
-    QVERIFY(m_ctx->app().sound.isPlaying());
+    // The sound starts once the window is shown, on the output's long buffers, and the mixer
+    // repeats it: the loop's tick rests.
+    SoundChannel &sound = m_ctx->app().sound;
+    QTRY_VERIFY(sound.isPlaying());
+    QVERIFY(sound.isRepeating());
+    QVERIFY(!alert->loopTimer()->isActive());
+    QCOMPARE(AudioDevice::outputRate(), 11025);
 
     // The saver ends, the session is still locked; then it is unlocked.
     time.setTime(QTime(7, 5, 12, 300));
@@ -88,6 +95,16 @@ void TestPlatformEvents::alarmRingsWhileTheScreenIsHidden()
     QVERIFY(!clock.screenHidden());
     QCOMPARE(clock.hands(), face::hands(QTime(7, 5, 12)));
     QCOMPARE(timer1->interval(), 704);
+    // Seen again: the tick loops the sound, on the long buffers until the output closes.
+    QVERIFY(sound.isPlaying());
+    QVERIFY(!sound.isRepeating());
+    QVERIFY(alert->loopTimer()->isActive());
+    QCOMPARE(AudioDevice::buffering(), AudioDevice::Buffering::Prompt);
+    alert->close();
+    QVERIFY(AudioDevice::closeIfIdle());
+    sound.play();
+    QCOMPARE(AudioDevice::outputRate(), 44100);
+    sound.stop();
 }
 
 // An alarm whose minute the jump skipped comes at once, not at the next tick; the health rules

@@ -32,6 +32,12 @@ private slots:
     void defaultAlarmSoundPlays();
     void uncheckedOpenLoadsNothingUntilUsed();
     void outputOpenOnlyAroundPlay();
+    void repeatingGoesOnPastTheEnd();
+    void repeatingSoundHoldsTheOutputWithoutWatching();
+    void bufferingSwitchKeepsTheSoundGoing_data();
+    void bufferingSwitchKeepsTheSoundGoing();
+    void bufferingOfAClosedOutputAppliesAtItsOpen();
+    void cleanup();
 
 private:
     // Positions follow this clock; whether a sound still plays is up to the mixer, which plays
@@ -434,6 +440,129 @@ void TestSoundChannel::outputOpenOnlyAroundPlay()
     QVERIFY(AudioDevice::closeIfIdle());
     QCOMPARE(channel.position(), stopped);
     QVERIFY(!channel.isPlaying());
+}
+
+void TestSoundChannel::cleanup()
+{
+    AudioDevice::setBuffering(AudioDevice::Buffering::Prompt);
+    AudioDevice::closeIfIdle(); // the short buffers from the next opening on
+}
+
+void TestSoundChannel::repeatingGoesOnPastTheEnd()
+{
+    SoundChannel channel;
+    QVERIFY(channel.open(m_short));
+    QVERIFY(!channel.isRepeating());
+    channel.setRepeating(true);
+    channel.play();
+    m_clock.advanceMs(450);
+    QCOMPARE(channel.position(), 150); // the place in the second repetition
+    // Past the 300 ms sound's end in real time, the mixer has started it again by itself.
+    QTest::qWait(700);
+    QVERIFY(channel.isPlaying());
+
+    // Once more: it plays its present repetition to the end, from where it is, and stays there.
+    channel.setRepeating(false);
+    QVERIFY(channel.isPlaying());
+    QCOMPARE(channel.position(), 150);
+    m_clock.advanceMs(100);
+    QCOMPARE(channel.position(), 250);
+    QTRY_VERIFY_WITH_TIMEOUT(!channel.isPlaying(), 3000);
+    QCOMPARE(channel.position(), 300);
+
+    // Stopped, it stays stopped whatever the way.
+    channel.setRepeating(true);
+    QVERIFY(!channel.isPlaying());
+    QCOMPARE(channel.position(), 300);
+}
+
+// The idle delay looks every few seconds whether the output can close; a sound that repeats
+// until stopped would have it wake the program for nothing all the while.
+void TestSoundChannel::repeatingSoundHoldsTheOutputWithoutWatching()
+{
+    SoundChannel channel;
+    QVERIFY(channel.open(m_short));
+    channel.setRepeating(true);
+    channel.play();
+    auto *delay =
+        QCoreApplication::instance()->findChild<QTimer *>(QStringLiteral("AudioIdleDelay"));
+    QVERIFY(delay && delay->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!delay->isActive(), AudioDevice::kIdleCloseMs + 2000);
+    QVERIFY(AudioDevice::isOpen());
+    QVERIFY(channel.isPlaying());
+
+    // Played once to its end, the sound lets the output close again.
+    channel.setRepeating(false);
+    QVERIFY(delay->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!AudioDevice::isOpen(), AudioDevice::kIdleCloseMs + 3000);
+}
+
+void TestSoundChannel::bufferingSwitchKeepsTheSoundGoing_data()
+{
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<qint64>("advanceMs");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("aSecondLater");
+    QTest::newRow("once, 5 s into 20 s") << false << qint64(5000) << qint64(5000) << qint64(6000);
+    QTest::newRow("0.3 s repeating, 7.25 s in")
+        << true << qint64(7250) << qint64(50) << qint64(150);
+}
+
+void TestSoundChannel::bufferingSwitchKeepsTheSoundGoing()
+{
+    QFETCH(bool, repeating);
+    QFETCH(qint64, advanceMs);
+    QFETCH(qint64, position);
+    QFETCH(qint64, aSecondLater);
+    SoundChannel channel;
+    QVERIFY(channel.open(repeating ? m_short : m_long));
+    channel.setRepeating(repeating);
+    channel.play();
+    QCOMPARE(AudioDevice::outputRate(), 44100);
+    m_clock.advanceMs(advanceMs);
+
+    AudioDevice::setBuffering(AudioDevice::Buffering::Frugal);
+    QCOMPARE(AudioDevice::outputRate(), 11025);
+    QVERIFY(channel.isPlaying());
+    QCOMPARE(channel.isRepeating(), repeating);
+    QCOMPARE(channel.position(), position); // goes on from where it was
+    m_clock.advanceMs(1000);
+    QCOMPARE(channel.position(), aSecondLater);
+
+    // Back to the short buffers at the next opening: closing the long ones takes seconds.
+    AudioDevice::setBuffering(AudioDevice::Buffering::Prompt);
+    QCOMPARE(AudioDevice::outputRate(), 11025);
+    QVERIFY(channel.isPlaying());
+    QCOMPARE(channel.position(), aSecondLater);
+    channel.stop();
+    QVERIFY(AudioDevice::closeIfIdle());
+    QCOMPARE(channel.position(), aSecondLater);
+    channel.play();
+    QCOMPARE(AudioDevice::outputRate(), 44100);
+    QCOMPARE(channel.position(), 0);
+
+    // A stopped sound stays stopped across a switch.
+    m_clock.advanceMs(120);
+    channel.stop();
+    AudioDevice::setBuffering(AudioDevice::Buffering::Frugal);
+    QCOMPARE(AudioDevice::outputRate(), 11025);
+    QVERIFY(!channel.isPlaying());
+    QCOMPARE(channel.position(), 120);
+}
+
+void TestSoundChannel::bufferingOfAClosedOutputAppliesAtItsOpen()
+{
+    QVERIFY(AudioDevice::closeIfIdle()); // whatever an earlier test left open
+    AudioDevice::setBuffering(AudioDevice::Buffering::Frugal);
+    QVERIFY(!AudioDevice::isOpen()); // nothing opened it for the change
+    QCOMPARE(AudioDevice::outputRate(), 0);
+
+    SoundChannel channel;
+    QVERIFY(channel.open(m_short));
+    channel.play();
+    QCOMPARE(AudioDevice::outputRate(), 11025);
+    QTRY_VERIFY_WITH_TIMEOUT(!channel.isPlaying(), 3000);
+    QCOMPARE(channel.position(), 300);
 }
 
 QTEST_GUILESS_MAIN(TestSoundChannel)
