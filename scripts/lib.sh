@@ -5,11 +5,11 @@
 TOLVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TOLVANE_BUILD_DIR=${TOLVANE_BUILD_DIR:-$TOLVANE_ROOT/build}
 
-# Build: compiler, CMake, Qt 6 Widgets, SDL2_mixer, XCB headers for the X11 adapters, and Qt's
-# translation tools (lrelease compiles translations/, lupdate checks it).
+# Build: compiler, CMake, Qt 6 Widgets, SDL2_mixer, libpulse's headers, XCB headers for the X11
+# adapters, and Qt's translation tools (lrelease compiles translations/, lupdate checks it).
 TOLVANE_BUILD_PACKAGES=(
     cmake make g++ pkg-config
-    qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev
+    qt6-base-dev libgl-dev libxcb1-dev libsdl2-mixer-dev libpulse-dev
     libxcb-screensaver0-dev
     qt6-l10n-tools
 )
@@ -19,7 +19,8 @@ TOLVANE_BUILD_PACKAGES=(
 # clock, the fonts the program substitutes, procps for pgrep, the test's own session bus and the
 # accessibility bus with gdbus to read it and Python's AT-SPI bindings to listen to its events as
 # a screen reader does, and the Orca screen reader itself, whose speech a test reads from its debug
-# log), Qt's own translations, which the program loads, and the validators of the installed
+# log, a PulseAudio server with pactl for the tests and the bench that play into one of their
+# own), Qt's own translations, which the program loads, and the validators of the installed
 # .desktop files and metainfo.
 TOLVANE_PACKAGES=(
     "${TOLVANE_BUILD_PACKAGES[@]}"
@@ -27,6 +28,7 @@ TOLVANE_PACKAGES=(
     xdotool x11-utils x11-xserver-utils wmctrl imagemagick faketime procps
     dbus at-spi2-core libglib2.0-bin python3-gi gir1.2-atspi-2.0 orca
     xfce4-panel xfconf tint2
+    pulseaudio pulseaudio-utils
     fonts-arphic-uming fonts-dejavu-core
     qt6-translations-l10n
     desktop-file-utils appstream

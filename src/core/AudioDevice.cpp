@@ -168,8 +168,14 @@ void AudioDevice::setBuffering(Buffering buffering)
         return;
     const SoundLibrary &sdl = *SoundLibrary::loaded();
     const std::vector<User *> users(s_users);
+    bool goesOn = false;
     for (User *user : users)
-        user->suspendAudio();
+        goesOn = user->suspendAudio() || goesOn;
+    if (!goesOn) {
+        // Nothing is left on this output of the short buffers, which closes at once.
+        closeIfIdle();
+        return;
+    }
     sdl.Mix_CloseAudio();
     // The same driver takes the other format; should it refuse, the output closes, and the
     // next use opens it afresh (falling back to the silent driver).

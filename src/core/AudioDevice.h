@@ -17,11 +17,12 @@ public:
     // starts and stops when asked. Frugal, for when nobody can see the screen: 11.025 kHz in
     // buffers of 32768 frames (3 s). SDL's audio thread wakes once a buffer under its silent
     // driver, some 20 times a minute instead of 1300; under PulseAudio at each of the server's
-    // requests, 2 to 4.5 a buffer (SDL leaves their size to the server), 40 to 90 instead of 5500.
-    // A stop may then be heard up to 3 s late (also after the screen returns, until the output
-    // closes), and what lies above 5.5 kHz is not heard (the alarm chime keeps its notes). SDL's
-    // buffer holds at most 65535 frames, and a size that is no power of two makes it spin: the
-    // length comes from the lower rate.
+    // requests, 2 to 4.5 a buffer (SDL leaves their size to the server), 40 to 90 instead of 5500,
+    // which is why a repeating wave sound goes to a PulseLoop there instead (SoundChannel). A
+    // stop may be heard up to 3 s late (also after the screen returns, until the output closes),
+    // and what lies above 5.5 kHz is not heard (the alarm chime keeps its notes). SDL's buffer
+    // holds at most 65535 frames, and a size that is no power of two makes it spin: the length
+    // comes from the lower rate.
     enum class Buffering
     {
         Prompt,
@@ -35,10 +36,16 @@ public:
     {
     public:
         virtual void releaseAudio() = 0;
-        // The output closes and opens again at once in another format (setBuffering()): the
-        // holder frees what it decoded, noting what plays; resumeAudio() follows on the new
-        // output. A holder that keeps nothing playing across it only releases.
-        virtual void suspendAudio() { releaseAudio(); }
+        // The output is to open again at once in another format (setBuffering()): the holder
+        // frees what it decoded and answers whether something of it is to go on on the new
+        // output, in resumeAudio(). A holder that keeps nothing playing across it only releases;
+        // one that carries its sound on elsewhere answers false too. When none goes on, the
+        // output closes instead.
+        virtual bool suspendAudio()
+        {
+            releaseAudio();
+            return false;
+        }
         virtual void resumeAudio() {}
         // Plays a sound that never ends by itself: the idle delay stops looking until whoever
         // stops it starts the delay again.
@@ -61,7 +68,8 @@ public:
     static bool closeIfIdle();
 
     // Frugal takes effect at once: an open output is closed and opened again, and what played on
-    // it goes on from where it was (User::suspendAudio()/resumeAudio()). Prompt takes effect at
+    // it goes on from where it was (User::suspendAudio()/resumeAudio()); with nothing to go on,
+    // it closes. Prompt takes effect at
     // the next opening: an output of the long buffers needs seconds to close (closeIfIdle() lets
     // that pass on a thread of its own).
     static void setBuffering(Buffering buffering);

@@ -1,15 +1,18 @@
 #include "core/SoundChannel.h"
 
 #include "core/AudioDevice.h"
+#include "core/PulseLoop.h"
 #include "core/SoundLibrary.h"
 #include "core/TimeSource.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -59,6 +62,14 @@ Mix_MusicType formatOf(const QByteArray &head)
     return MUS_NONE;
 }
 
+// A repeating sound goes to a PulseLoop when nobody can see the screen, decoded whole in the
+// loop's format (60 s take 1.3 MB). Only a wave file of a minute at most: the decoding goes
+// through the output's format first, and a compressed file's length cannot bound what it
+// decodes to.
+constexpr qint64 kLongestLoopMs = 60000;
+constexpr qint64 kLargestLoopFile = 12 << 20;
+constexpr int kLoopRate = 11025;
+
 } // namespace
 
 // The file stays open while the channel holds it; its decoder exists only while the audio output
@@ -77,6 +88,11 @@ struct SoundChannel::Impl final : AudioDevice::User
     qint64 startedAt = 0;
     qint64 frozenPos = 0; // the position once playback has stopped or ended
     SoundChannel *owner = nullptr;
+    // While nobody can see the screen, a repeating sound plays here rather than on the mixer
+    // (loopOutside()); the mixer's output then closes.
+    QObject loopContext;    // drops news of a loop's end that comes after the channel went
+    quint64 loopNumber = 0; // tells the present loop's end from an earlier one's
+    std::unique_ptr<PulseLoop> loop;
 
     qint64 runningPosition() const
     {
@@ -88,10 +104,16 @@ struct SoundChannel::Impl final : AudioDevice::User
         return pos;
     }
 
-    // Starts the decoded sound `fromMs` into it, repeating or not; false when the mixer refuses.
-    // A format that cannot seek starts from the beginning.
+    // Starts the sound `fromMs` into it, repeating or not; false when the mixer refuses. A
+    // format that cannot seek starts from the beginning. Under the long buffers a repeating
+    // sound goes to a PulseLoop where it can.
     bool start(qint64 fromMs)
     {
+        if (repeating && AudioDevice::buffering() == AudioDevice::Buffering::Frugal &&
+            loopOutside(fromMs))
+            return true;
+        if (!decode())
+            return false;
         const SoundLibrary &sdl = SoundLibrary::api();
         const int loops = repeating ? -1 : 0;
         s_musicEndedAt.store(-1);
@@ -104,7 +126,104 @@ struct SoundChannel::Impl final : AudioDevice::User
         playing = true;
         startedAt = nowMs() - fromMs;
         frozenPos = 0;
+        loop.reset(); // after the mixer took over, so that nothing is missed between the two
         return true;
+    }
+
+    // SDL's PulseAudio stream wakes the program at each of the server's requests, which come
+    // many times a minute whatever the buffer's length; the loop asks for seconds at a time. It
+    // plays to the server SDL plays to. False, leaving everything as it was, for a sound it does
+    // not take, another driver, or no server.
+    bool loopOutside(qint64 fromMs)
+    {
+        if (format != MUS_WAV || durationMs <= 0 || durationMs > kLongestLoopMs ||
+            file.size() > kLargestLoopFile || !decode())
+            return false;
+        const char *driver = SoundLibrary::api().SDL_GetCurrentAudioDriver();
+        if (!driver || qstrcmp(driver, "pulseaudio") != 0)
+            return false;
+        PulseLoop::Pcm pcm = decodeForLoop();
+        if (pcm.bytes.isEmpty())
+            return false;
+        const quint64 number = ++loopNumber;
+        auto ended = [this, number] {
+            QMetaObject::invokeMethod(
+                &loopContext, [this, number] { loopEnded(number); }, Qt::QueuedConnection);
+        };
+        std::unique_ptr<PulseLoop> next = PulseLoop::start(std::move(pcm), fromMs, ended);
+        if (!next)
+            return false;
+        freeMusic(); // the mixer's output, idle now, closes after the delay
+        AudioDevice::restartIdleDelay();
+        loop = std::move(next);
+        s_musicOwner = owner;
+        playing = true;
+        startedAt = nowMs() - fromMs;
+        frozenPos = 0;
+        return true;
+    }
+
+    // The whole sound in the loop's format (mono, kLoopRate); empty when that fails.
+    PulseLoop::Pcm decodeForLoop()
+    {
+        const SoundLibrary &sdl = SoundLibrary::api();
+        int rate = 0;
+        int channels = 0;
+        Uint16 format = 0;
+        SDL_AudioCVT convert;
+        if (!sdl.Mix_QuerySpec(&rate, &format, &channels) ||
+            sdl.SDL_BuildAudioCVT(&convert, format, Uint8(channels), rate, AUDIO_S16SYS, 1,
+                                  kLoopRate) < 0)
+            return {};
+        SDL_RWops *source = openSource();
+        Mix_Chunk *chunk = source ? sdl.Mix_LoadWAV_RW(source, 1) : nullptr;
+        if (!chunk)
+            return {};
+        // The conversion works in place in a buffer of len_mult times the input.
+        QByteArray bytes(qsizetype(chunk->alen) * convert.len_mult, Qt::Uninitialized);
+        std::memcpy(bytes.data(), chunk->abuf, chunk->alen);
+        convert.buf = reinterpret_cast<Uint8 *>(bytes.data());
+        convert.len = int(chunk->alen);
+        sdl.Mix_FreeChunk(chunk);
+        if (convert.needed && sdl.SDL_ConvertAudio(&convert) < 0)
+            return {};
+        bytes.truncate(convert.needed ? convert.len_cvt : convert.len);
+        bytes.squeeze();
+        PulseLoop::Pcm pcm;
+        pcm.bytes = std::move(bytes);
+        pcm.rate = kLoopRate;
+        pcm.channels = 1;
+        return pcm;
+    }
+
+    // The server ended the loop's stream (it quit, say): the sound goes on where it can.
+    void loopEnded(quint64 number)
+    {
+        if (!loop || number != loopNumber)
+            return;
+        loop.reset();
+        if (!start(runningPosition())) {
+            frozenPos = runningPosition();
+            playing = false;
+        }
+    }
+
+    // A stream of the open file for the sound stack, on a descriptor of its own that shares the
+    // file (closed with the stream): it still finds a file deleted or replaced since.
+    SDL_RWops *openSource()
+    {
+        const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+        FILE *stream = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+        if (!stream) {
+            if (fd >= 0)
+                ::close(fd);
+            return nullptr;
+        }
+        std::rewind(stream);
+        SDL_RWops *source = SoundLibrary::api().SDL_RWFromFP(stream, SDL_TRUE);
+        if (!source)
+            std::fclose(stream);
+        return source;
     }
 
     // Makes the decoder for the open file, opening the output for it.
@@ -114,20 +233,9 @@ struct SoundChannel::Impl final : AudioDevice::User
             return true;
         if (!ensureAudio())
             return false;
-        // A descriptor of its own (closed with the decoder) that shares the open file.
-        const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
-        FILE *stream = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
-        if (!stream) {
-            if (fd >= 0)
-                ::close(fd);
+        SDL_RWops *source = openSource();
+        if (!source)
             return false;
-        }
-        std::rewind(stream);
-        SDL_RWops *source = SoundLibrary::api().SDL_RWFromFP(stream, SDL_TRUE);
-        if (!source) {
-            std::fclose(stream);
-            return false;
-        }
         music = SoundLibrary::api().Mix_LoadMUSType_RW(source, format, SDL_TRUE);
         if (!music)
             return false;
@@ -140,6 +248,11 @@ struct SoundChannel::Impl final : AudioDevice::User
         // The idle delay may have stopped looking at a sound that repeats.
         if (playing && repeating)
             AudioDevice::restartIdleDelay();
+        if (loop) {
+            loop.reset();
+            if (s_musicOwner == owner)
+                s_musicOwner = nullptr;
+        }
         freeMusic();
         file.close();
         format = MUS_NONE;
@@ -172,16 +285,20 @@ struct SoundChannel::Impl final : AudioDevice::User
         freeMusic();
     }
 
-    // A sound that plays stops where it is, to go on from there on the new output.
-    void suspendAudio() override
+    // A sound that plays stops where it is, to go on from there on the new output; one that
+    // repeats goes on in a PulseLoop instead where it can.
+    bool suspendAudio() override
     {
         suspendedAt = -1;
         if (playing && s_musicOwner == owner && SoundLibrary::api().Mix_PlayingMusic()) {
+            if (repeating && loopOutside(runningPosition()))
+                return false;
             suspendedAt = runningPosition();
             frozenPos = suspendedAt;
             playing = false;
         }
         releaseAudio();
+        return suspendedAt >= 0;
     }
 
     bool playsUntilStopped() const override
@@ -306,6 +423,13 @@ bool SoundChannel::isRepeating() const
 
 void SoundChannel::stop()
 {
+    if (d->loop) {
+        d->frozenPos = d->runningPosition();
+        d->playing = false;
+        d->loop.reset();
+        s_musicOwner = nullptr;
+        return;
+    }
     // A sound that was never decoded has not played: there is nothing to stop.
     if (!d->music || s_musicOwner != this)
         return;
@@ -318,6 +442,8 @@ void SoundChannel::stop()
 
 bool SoundChannel::isPlaying() const
 {
+    if (d->loop)
+        return true;
     return d->music && d->playing && s_musicOwner == this && SoundLibrary::api().Mix_PlayingMusic();
 }
 
@@ -327,7 +453,7 @@ qint64 SoundChannel::position() const
         return 0;
     if (!d->playing)
         return d->frozenPos;
-    if (SoundLibrary::api().Mix_PlayingMusic())
+    if (d->loop || SoundLibrary::api().Mix_PlayingMusic())
         return d->runningPosition();
 
     // The music has come to its end. Its length is the final position when the decoder knows

@@ -10,8 +10,11 @@
     F(SDL_Quit)                                                                                    \
     F(SDL_SetHint)                                                                                 \
     F(SDL_SetHintWithPriority)                                                                     \
+    F(SDL_GetCurrentAudioDriver)                                                                   \
     F(SDL_RWFromFP)                                                                                \
     F(SDL_RWFromConstMem)                                                                          \
+    F(SDL_BuildAudioCVT)                                                                           \
+    F(SDL_ConvertAudio)                                                                            \
     F(Mix_Init)                                                                                    \
     F(Mix_Quit)                                                                                    \
     F(Mix_OpenAudio)                                                                               \

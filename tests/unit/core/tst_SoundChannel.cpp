@@ -541,11 +541,12 @@ void TestSoundChannel::bufferingSwitchKeepsTheSoundGoing()
     QCOMPARE(AudioDevice::outputRate(), 44100);
     QCOMPARE(channel.position(), 0);
 
-    // A stopped sound stays stopped across a switch.
+    // A stopped sound stays stopped across a switch, and with nothing to go on the output
+    // closes rather than opening again.
     m_clock.advanceMs(120);
     channel.stop();
     AudioDevice::setBuffering(AudioDevice::Buffering::Frugal);
-    QCOMPARE(AudioDevice::outputRate(), 11025);
+    QVERIFY(!AudioDevice::isOpen());
     QVERIFY(!channel.isPlaying());
     QCOMPARE(channel.position(), 120);
 }
