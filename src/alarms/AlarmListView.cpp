@@ -148,10 +148,30 @@ protected:
     }
 };
 
+// The column headings, drawn with the application's palette: the list's own palette only
+// recolours the rows, and is made anew with every list, while styles keep the sections they
+// draw in the application's pixmap cache under the palette they were drawn with; each list
+// would leave entries of its own behind there.
+class AlarmListHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void initStyleOption(QStyleOptionHeader *option) const override
+    {
+        QHeaderView::initStyleOption(option);
+        option->palette = QApplication::palette(this);
+    }
+};
+
 } // namespace
 
 AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
 {
+    setHeader(new AlarmListHeader(Qt::Horizontal, this));
+    // As the tree view aligns the headings of its own header.
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setColumnCount(2);
     setHeaderLabels({tr("时间"), tr("信息")});
     header()->setStretchLastSection(false);
