@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -57,6 +58,7 @@ private slots:
     void largeStoreOpensWhole();
     void readableByScreenReaders();
     void clockDoubleClickOpensAndRestores();
+    void headingsDrawAlikeInEveryList();
 
     void propertiesTravelWithTheirRows();
     void twinsKeepTheirOwnProperties_data();
@@ -185,6 +187,24 @@ Alarm alarmOf(const QString &value, const AlarmDays &days = {}, bool on = true,
     alarm.sound = sound;
     return alarm;
 }
+
+// Notes the palette each heading of a header is drawn with.
+class HeadingRecorder : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_HeaderSection)
+            m_palettes.append(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    QList<qint64> palettes() const { return m_palettes; }
+
+private:
+    mutable QList<qint64> m_palettes;
+};
 
 // The darkest and the lightest grey (0 ... 255) inside `area` of `image`.
 std::pair<int, int> greyRange(const QImage &image, const QRect &area)
@@ -646,6 +666,24 @@ void TestAlarmListWindow::clockDoubleClickOpensAndRestores()
     QSignalSpy chooseSound(window, &AlarmListWindow::chooseSoundRequested);
     clickButton(window, "isButton4");
     QCOMPARE(chooseSound.size(), 1);
+}
+
+// Styles keep the headings they draw in the application's pixmap cache under the palette they
+// were drawn with: a list built anew must draw them as the one before did, or every opening of
+// the window leaves entries of its own there for as long as the program runs.
+void TestAlarmListWindow::headingsDrawAlikeInEveryList()
+{
+    QList<qint64> drawnWith[2];
+    for (QList<qint64> &palettes : drawnWith) {
+        HeadingRecorder recorder;
+        AlarmListWindow *window = openWindow({"07:05!起床"});
+        window->list()->header()->setStyle(&recorder);
+        window->grab();
+        palettes = recorder.palettes();
+        delete window;
+    }
+    QVERIFY(!drawnWith[0].isEmpty());
+    QCOMPARE(drawnWith[1], drawnWith[0]);
 }
 
 void TestAlarmListWindow::propertiesTravelWithTheirRows()
