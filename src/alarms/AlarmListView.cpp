@@ -148,30 +148,19 @@ protected:
     }
 };
 
-// The column headings, drawn with the application's palette: the list's own palette only
-// recolours the rows, and is made anew with every list, while styles keep the sections they
-// draw in the application's pixmap cache under the palette they were drawn with; each list
-// would leave entries of its own behind there.
-class AlarmListHeader : public QHeaderView
+// The rows' colours: the list's own ground, and the selected row as plain to see when the focus
+// is on a button as when it is on the list (the selected row is the one "删除 " removes).
+void applyRowColors(QPalette &pal)
 {
-public:
-    using QHeaderView::QHeaderView;
-
-protected:
-    void initStyleOption(QStyleOptionHeader *option) const override
-    {
-        QHeaderView::initStyleOption(option);
-        option->palette = QApplication::palette(this);
-    }
-};
+    pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+}
 
 } // namespace
 
 AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
 {
-    setHeader(new AlarmListHeader(Qt::Horizontal, this));
-    // As the tree view aligns the headings of its own header.
-    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setColumnCount(2);
     setHeaderLabels({tr("时间"), tr("信息")});
     header()->setStretchLastSection(false);
@@ -185,17 +174,24 @@ AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
     setItemDelegate(new AlarmRowDelegate(this));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
-    // The selected row is the one "删除 " removes: it stays as plain to see when the focus is
-    // on a button.
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
-    setPalette(pal);
+    // The colours are the rows' (initViewItemOption) and the ground's under them; the view
+    // itself keeps the application's palette. Styles keep what they draw of the headings and
+    // the scroll bars in the application's pixmap cache under the palette it was drawn with,
+    // and a palette set on the view is made anew with every list: each opening of the window
+    // left entries of its own there, which the cache keeps even once it is cleared.
+    QPalette ground = viewport()->palette();
+    applyRowColors(ground);
+    viewport()->setPalette(ground);
 
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *clicked) { emit ItemClick(indexOfTopLevelItem(clicked) + 1); });
     connect(this, &QTreeWidget::itemChanged, this, &AlarmListView::checkChanged);
+}
+
+void AlarmListView::initViewItemOption(QStyleOptionViewItem *option) const
+{
+    QTreeWidget::initViewItemOption(option);
+    applyRowColors(option->palette);
 }
 
 void AlarmListView::addImage(const QString &key, const QPixmap &picture)

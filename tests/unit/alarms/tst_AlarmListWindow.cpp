@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -58,7 +59,7 @@ private slots:
     void largeStoreOpensWhole();
     void readableByScreenReaders();
     void clockDoubleClickOpensAndRestores();
-    void headingsDrawAlikeInEveryList();
+    void headingsAndScrollBarDrawAlikeInEveryList();
 
     void propertiesTravelWithTheirRows();
     void twinsKeepTheirOwnProperties_data();
@@ -188,8 +189,8 @@ Alarm alarmOf(const QString &value, const AlarmDays &days = {}, bool on = true,
     return alarm;
 }
 
-// Notes the palette each heading of a header is drawn with.
-class HeadingRecorder : public QProxyStyle
+// Notes the palette each heading and scroll bar is drawn with.
+class PaletteRecorder : public QProxyStyle
 {
 public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -198,6 +199,14 @@ public:
         if (element == CE_HeaderSection)
             m_palettes.append(option->palette.cacheKey());
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        if (control == CC_ScrollBar)
+            m_palettes.append(option->palette.cacheKey());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
     QList<qint64> palettes() const { return m_palettes; }
@@ -273,7 +282,7 @@ void TestAlarmListWindow::layout()
     QCOMPARE(list->headerItem()->text(1), QStringLiteral("信息"));
     QCOMPARE(list->columnWidth(0), 96);
     QCOMPARE(list->columnWidth(1), 280);
-    QCOMPARE(list->palette().color(QPalette::Base), QColor(0xEF, 0xF4, 0xFC));
+    QCOMPARE(list->viewport()->palette().color(QPalette::Base), QColor(0xEF, 0xF4, 0xFC));
 
     // The header pictures: minimise on the window, close on the frame, side by side.
     auto *minimise = window->findChild<QLabel *>(QStringLiteral("Picture1"));
@@ -287,6 +296,9 @@ void TestAlarmListWindow::layout()
     QCOMPARE(pictures::minimiseSymbol().toImage().pixelColor(0, 0), QColor(0xAD, 0xC1, 0xDC));
     const QImage face = window->grab().toImage();
     QCOMPARE(face.pixelColor(374, 4), QColor(0xAD, 0xC1, 0xDC));
+    // The list's ground below its rows.
+    const QPoint ground = list->viewport()->mapTo(window, list->viewport()->rect().bottomLeft());
+    QCOMPARE(face.pixelColor(ground + QPoint(4, -4)), QColor(0xEF, 0xF4, 0xFC));
 }
 
 void TestAlarmListWindow::loadShowsTheStoredAlarms()
@@ -668,21 +680,26 @@ void TestAlarmListWindow::clockDoubleClickOpensAndRestores()
     QCOMPARE(chooseSound.size(), 1);
 }
 
-// Styles keep the headings they draw in the application's pixmap cache under the palette they
-// were drawn with: a list built anew must draw them as the one before did, or every opening of
-// the window leaves entries of its own there for as long as the program runs.
-void TestAlarmListWindow::headingsDrawAlikeInEveryList()
+// Styles keep the headings and scroll bars they draw in the application's pixmap cache under
+// the palette they were drawn with: a list built anew must draw them as the one before did, or
+// every opening of the window leaves entries of its own there for as long as the program runs.
+void TestAlarmListWindow::headingsAndScrollBarDrawAlikeInEveryList()
 {
+    QStringList values;
+    for (int minute = 0; minute < 30; ++minute)
+        values.append(QStringLiteral("07:%1!起床").arg(minute, 2, 10, QLatin1Char('0')));
     QList<qint64> drawnWith[2];
     for (QList<qint64> &palettes : drawnWith) {
-        HeadingRecorder recorder;
-        AlarmListWindow *window = openWindow({"07:05!起床"});
+        PaletteRecorder recorder;
+        AlarmListWindow *window = openWindow(values);
         window->list()->header()->setStyle(&recorder);
+        window->list()->verticalScrollBar()->setStyle(&recorder);
+        QVERIFY(window->list()->verticalScrollBar()->isVisible());
         window->grab();
         palettes = recorder.palettes();
         delete window;
     }
-    QVERIFY(!drawnWith[0].isEmpty());
+    QVERIFY(drawnWith[0].size() >= 3); // two headings and the scroll bar
     QCOMPARE(drawnWith[1], drawnWith[0]);
 }
 
