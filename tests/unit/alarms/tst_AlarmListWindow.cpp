@@ -17,10 +17,12 @@
 #include "widgets/isButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -69,6 +71,8 @@ private slots:
     void noteTexts_data();
     void noteTexts();
     void offRowsAreDimmed();
+    void rowPictures_data();
+    void rowPictures();
     void followsChangesMadeElsewhere();
 
 private:
@@ -920,6 +924,47 @@ void TestAlarmListWindow::offRowsAreDimmed()
         QStringLiteral("%1 %2 %3").arg(onSelected).arg(offSelected).arg(offSelectedDark);
     QVERIFY2(onSelected > 200, qPrintable(seen));
     QVERIFY2(offSelected < onSelected - 20 && offSelected > offSelectedDark + 40, qPrintable(seen));
+}
+
+void TestAlarmListWindow::rowPictures_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QIcon::Mode>("mode"); // how the style shows the bell
+    QTest::newRow("on: the bell as drawn") << true << QIcon::Normal;
+    QTest::newRow("off: the bell dimmed") << false << QIcon::Disabled;
+}
+
+// Each row shows the bell of the image list at its own size in its first cell, on the list's
+// ground; an alarm that is off shows it dimmed, as the style dims pictures.
+void TestAlarmListWindow::rowPictures()
+{
+    QFETCH(bool, on);
+    QFETCH(QIcon::Mode, mode);
+    QVERIFY(writeAlarms(m_ctx->store(), {alarmOf("07:00!起床", {}, on), alarmOf("08:00!")}));
+    AlarmListView *list = openWindow()->list();
+    list->showCurrentRow(2);
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    const QPixmap bell = pictures::bell();
+    QImage expected(bell.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(0xEF, 0xF4, 0xFC));
+    {
+        QPainter p(&expected);
+        p.drawPixmap(0, 0,
+                     mode == QIcon::Normal
+                         ? bell
+                         : QApplication::style()->generatedIconPixmap(mode, bell, &option));
+    }
+    const QImage cell = list->viewport()
+                            ->grab(list->rowRect(1).intersected(
+                                QRect(0, 0, list->columnWidth(0), list->viewport()->height())))
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool found = false;
+    for (int y = 0; !found && y + expected.height() <= cell.height(); ++y)
+        for (int x = 0; !found && x + expected.width() <= cell.width(); ++x)
+            found = cell.copy(x, y, expected.width(), expected.height()) == expected;
+    QVERIFY(found);
 }
 
 void TestAlarmListWindow::followsChangesMadeElsewhere()
