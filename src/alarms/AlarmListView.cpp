@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -63,6 +64,49 @@ public:
             return QCoreApplication::translate("AlarmListView", "勾选即开启闹钟");
         return QTreeWidgetItem::data(column, role);
     }
+};
+
+// A picture of the image list, shown as it is, or as the style shows it dimmed or selected.
+// Qt's own icon of a pixmap files each picture it paints in the application's pixmap cache under
+// the identity of that pixmap, and the pictures are made anew for every list (and a dimmed one
+// for every painting of a row that is off): each left keys of its own there, which the cache
+// keeps even once it is cleared.
+class PictureEngine : public QIconEngine
+{
+public:
+    explicit PictureEngine(const QPixmap &picture) : m_picture(picture) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(rect.size(), mode, state);
+        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                shown.size() / shown.devicePixelRatio(), rect),
+                            shown);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap shown = m_picture;
+        if (!size.isEmpty() && m_picture.size().boundedTo(size) != m_picture.size())
+            shown = m_picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return shown;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, shown, &option);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return m_picture.size().scaled(m_picture.size().boundedTo(size), Qt::KeepAspectRatio);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {m_picture.size()}; }
+
+    QIconEngine *clone() const override { return new PictureEngine(m_picture); }
+
+private:
+    QPixmap m_picture;
 };
 
 // Messages may hold line breaks (the editor's default text ends in one) and may be very long;
@@ -132,7 +176,8 @@ protected:
         pal.setColor(QPalette::WindowText, grey);
         pal.setColor(QPalette::HighlightedText, selectedGrey);
         if (!option->icon.isNull())
-            option->icon = QIcon(option->icon.pixmap(option->decorationSize, QIcon::Disabled));
+            option->icon = QIcon(
+                new PictureEngine(option->icon.pixmap(option->decorationSize, QIcon::Disabled)));
     }
 
     QString displayText(const QVariant &value, const QLocale &locale) const override
@@ -147,6 +192,15 @@ protected:
         return QStyledItemDelegate::displayText(text, locale);
     }
 };
+
+// The rows' colours: the list's own ground, and the selected row as plain to see when the focus
+// is on a button as when it is on the list (the selected row is the one "删除 " removes).
+void applyRowColors(QPalette &pal)
+{
+    pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+}
 
 } // namespace
 
@@ -165,22 +219,29 @@ AlarmListView::AlarmListView(QWidget *parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setIconSize(QSize(16, 16));
     setItemDelegate(new AlarmRowDelegate(this));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, ColorOps::toQColor(theme::backLight));
-    // The selected row is the one "删除 " removes: it stays as plain to see when the focus is
-    // on a button.
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
-    setPalette(pal);
+    // The colours are the rows' (initViewItemOption) and the ground's under them; the view
+    // itself keeps the application's palette. Styles keep what they draw of the headings and
+    // the scroll bars in the application's pixmap cache under the palette it was drawn with,
+    // and a palette set on the view is made anew with every list: each opening of the window
+    // left entries of its own there, which the cache keeps even once it is cleared.
+    QPalette ground = viewport()->palette();
+    applyRowColors(ground);
+    viewport()->setPalette(ground);
 
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *clicked) { emit ItemClick(indexOfTopLevelItem(clicked) + 1); });
     connect(this, &QTreeWidget::itemChanged, this, &AlarmListView::checkChanged);
 }
 
+void AlarmListView::initViewItemOption(QStyleOptionViewItem *option) const
+{
+    QTreeWidget::initViewItemOption(option);
+    applyRowColors(option->palette);
+}
+
 void AlarmListView::addImage(const QString &key, const QPixmap &picture)
 {
-    m_images.insert(key, QIcon(picture));
+    m_images.insert(key, QIcon(new PictureEngine(picture)));
 }
 
 QTreeWidgetItem *AlarmListView::item(qint64 row) const

@@ -79,6 +79,7 @@ signals:
     void RowSwitched(int row, bool on);
 
 protected:
+    void initViewItemOption(QStyleOptionViewItem *option) const override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

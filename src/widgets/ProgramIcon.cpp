@@ -1,5 +1,6 @@
 #include "widgets/ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QtMath>
 
@@ -46,6 +47,59 @@ QString number(qreal v)
     return QString::number(v, 'g', 6);
 }
 
+// The shapes on a square of `side` pixels at the painter's origin.
+void draw(QPainter &p, int side)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    // On the 16-unit grid the 16 x 16 icon lands its lines on whole pixels.
+    p.scale(side / qreal(kGrid), side / qreal(kGrid));
+    for (const Shape &s : shapes()) {
+        p.setPen(s.stroke.isValid() ? QPen(s.stroke, s.strokeWidth, Qt::SolidLine, Qt::RoundCap)
+                                    : QPen(Qt::NoPen));
+        p.setBrush(s.fill.isValid() ? QBrush(s.fill) : QBrush(Qt::NoBrush));
+        if (s.kind == Kind::Disc)
+            p.drawEllipse(s.a, s.radius, s.radius);
+        else
+            p.drawLine(s.a, s.b);
+    }
+}
+
+// Draws the icon at the size asked for, each time. An icon of stored pixmaps keeps them as long
+// as it lives and files every scaled copy in the application's pixmap cache under the identity
+// of its pixmaps, so each window built with an icon of its own left entries behind there.
+class Engine : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        painter->save();
+        painter->translate(rect.x() + (rect.width() - side) / 2,
+                           rect.y() + (rect.height() - side) / 2);
+        draw(*painter, side);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, pm.rect(), mode, state);
+        return pm;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : kSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new Engine; }
+};
+
 } // namespace
 
 const std::vector<Shape> &shapes()
@@ -59,18 +113,7 @@ QImage image(int size)
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    // On the 16-unit grid the 16 x 16 icon lands its lines on whole pixels.
-    p.scale(size / qreal(kGrid), size / qreal(kGrid));
-    for (const Shape &s : shapes()) {
-        p.setPen(s.stroke.isValid() ? QPen(s.stroke, s.strokeWidth, Qt::SolidLine, Qt::RoundCap)
-                                    : QPen(Qt::NoPen));
-        p.setBrush(s.fill.isValid() ? QBrush(s.fill) : QBrush(Qt::NoBrush));
-        if (s.kind == Kind::Disc)
-            p.drawEllipse(s.a, s.radius, s.radius);
-        else
-            p.drawLine(s.a, s.b);
-    }
+    draw(p, size);
     return img;
 }
 
@@ -81,10 +124,7 @@ QPixmap pixmap(int size)
 
 QIcon icon()
 {
-    QIcon icon;
-    for (const int size : kSizes)
-        icon.addPixmap(pixmap(size));
-    return icon;
+    return QIcon(new Engine);
 }
 
 QByteArray svg()

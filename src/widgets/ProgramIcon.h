@@ -44,7 +44,8 @@ inline constexpr std::array<int, 8> kSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 // The icon drawn for a square of `size` pixels.
 QImage image(int size);
 QPixmap pixmap(int size);
-// The icon in every size of kSizes.
+// The icon, offering every size of kSizes and drawn anew at whatever size is asked for; it
+// holds no pixmaps.
 QIcon icon();
 // The same drawing as an SVG document, kGrid units square.
 QByteArray svg();

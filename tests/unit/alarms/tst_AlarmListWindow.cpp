@@ -17,11 +17,15 @@
 #include "widgets/isButton.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -57,6 +61,7 @@ private slots:
     void largeStoreOpensWhole();
     void readableByScreenReaders();
     void clockDoubleClickOpensAndRestores();
+    void headingsAndScrollBarDrawAlikeInEveryList();
 
     void propertiesTravelWithTheirRows();
     void twinsKeepTheirOwnProperties_data();
@@ -66,6 +71,8 @@ private slots:
     void noteTexts_data();
     void noteTexts();
     void offRowsAreDimmed();
+    void rowPictures_data();
+    void rowPictures();
     void followsChangesMadeElsewhere();
 
 private:
@@ -186,6 +193,32 @@ Alarm alarmOf(const QString &value, const AlarmDays &days = {}, bool on = true,
     return alarm;
 }
 
+// Notes the palette each heading and scroll bar is drawn with.
+class PaletteRecorder : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_HeaderSection)
+            m_palettes.append(option->palette.cacheKey());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        if (control == CC_ScrollBar)
+            m_palettes.append(option->palette.cacheKey());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    QList<qint64> palettes() const { return m_palettes; }
+
+private:
+    mutable QList<qint64> m_palettes;
+};
+
 // The darkest and the lightest grey (0 ... 255) inside `area` of `image`.
 std::pair<int, int> greyRange(const QImage &image, const QRect &area)
 {
@@ -253,7 +286,7 @@ void TestAlarmListWindow::layout()
     QCOMPARE(list->headerItem()->text(1), QStringLiteral("信息"));
     QCOMPARE(list->columnWidth(0), 96);
     QCOMPARE(list->columnWidth(1), 280);
-    QCOMPARE(list->palette().color(QPalette::Base), QColor(0xEF, 0xF4, 0xFC));
+    QCOMPARE(list->viewport()->palette().color(QPalette::Base), QColor(0xEF, 0xF4, 0xFC));
 
     // The header pictures: minimise on the window, close on the frame, side by side.
     auto *minimise = window->findChild<QLabel *>(QStringLiteral("Picture1"));
@@ -267,6 +300,9 @@ void TestAlarmListWindow::layout()
     QCOMPARE(pictures::minimiseSymbol().toImage().pixelColor(0, 0), QColor(0xAD, 0xC1, 0xDC));
     const QImage face = window->grab().toImage();
     QCOMPARE(face.pixelColor(374, 4), QColor(0xAD, 0xC1, 0xDC));
+    // The list's ground below its rows.
+    const QPoint ground = list->viewport()->mapTo(window, list->viewport()->rect().bottomLeft());
+    QCOMPARE(face.pixelColor(ground + QPoint(4, -4)), QColor(0xEF, 0xF4, 0xFC));
 }
 
 void TestAlarmListWindow::loadShowsTheStoredAlarms()
@@ -648,6 +684,29 @@ void TestAlarmListWindow::clockDoubleClickOpensAndRestores()
     QCOMPARE(chooseSound.size(), 1);
 }
 
+// Styles keep the headings and scroll bars they draw in the application's pixmap cache under
+// the palette they were drawn with: a list built anew must draw them as the one before did, or
+// every opening of the window leaves entries of its own there for as long as the program runs.
+void TestAlarmListWindow::headingsAndScrollBarDrawAlikeInEveryList()
+{
+    QStringList values;
+    for (int minute = 0; minute < 30; ++minute)
+        values.append(QStringLiteral("07:%1!起床").arg(minute, 2, 10, QLatin1Char('0')));
+    QList<qint64> drawnWith[2];
+    for (QList<qint64> &palettes : drawnWith) {
+        PaletteRecorder recorder;
+        AlarmListWindow *window = openWindow(values);
+        window->list()->header()->setStyle(&recorder);
+        window->list()->verticalScrollBar()->setStyle(&recorder);
+        QVERIFY(window->list()->verticalScrollBar()->isVisible());
+        window->grab();
+        palettes = recorder.palettes();
+        delete window;
+    }
+    QVERIFY(drawnWith[0].size() >= 3); // two headings and the scroll bar
+    QCOMPARE(drawnWith[1], drawnWith[0]);
+}
+
 void TestAlarmListWindow::propertiesTravelWithTheirRows()
 {
     const QDateTime snooze(QDate(2026, 3, 2), QTime(9, 10));
@@ -865,6 +924,47 @@ void TestAlarmListWindow::offRowsAreDimmed()
         QStringLiteral("%1 %2 %3").arg(onSelected).arg(offSelected).arg(offSelectedDark);
     QVERIFY2(onSelected > 200, qPrintable(seen));
     QVERIFY2(offSelected < onSelected - 20 && offSelected > offSelectedDark + 40, qPrintable(seen));
+}
+
+void TestAlarmListWindow::rowPictures_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QIcon::Mode>("mode"); // how the style shows the bell
+    QTest::newRow("on: the bell as drawn") << true << QIcon::Normal;
+    QTest::newRow("off: the bell dimmed") << false << QIcon::Disabled;
+}
+
+// Each row shows the bell of the image list at its own size in its first cell, on the list's
+// ground; an alarm that is off shows it dimmed, as the style dims pictures.
+void TestAlarmListWindow::rowPictures()
+{
+    QFETCH(bool, on);
+    QFETCH(QIcon::Mode, mode);
+    QVERIFY(writeAlarms(m_ctx->store(), {alarmOf("07:00!起床", {}, on), alarmOf("08:00!")}));
+    AlarmListView *list = openWindow()->list();
+    list->showCurrentRow(2);
+    QStyleOption option;
+    option.palette = QGuiApplication::palette();
+    const QPixmap bell = pictures::bell();
+    QImage expected(bell.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(0xEF, 0xF4, 0xFC));
+    {
+        QPainter p(&expected);
+        p.drawPixmap(0, 0,
+                     mode == QIcon::Normal
+                         ? bell
+                         : QApplication::style()->generatedIconPixmap(mode, bell, &option));
+    }
+    const QImage cell = list->viewport()
+                            ->grab(list->rowRect(1).intersected(
+                                QRect(0, 0, list->columnWidth(0), list->viewport()->height())))
+                            .toImage()
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    bool found = false;
+    for (int y = 0; !found && y + expected.height() <= cell.height(); ++y)
+        for (int x = 0; !found && x + expected.width() <= cell.width(); ++x)
+            found = cell.copy(x, y, expected.width(), expected.height()) == expected;
+    QVERIFY(found);
 }
 
 void TestAlarmListWindow::followsChangesMadeElsewhere()
