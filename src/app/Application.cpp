@@ -188,7 +188,7 @@ void Application::prepareWhileIdle()
     });
     // The start-up's code (the libraries' set-up, the face's first build, the steps above) has
     // run for good; the clock faults back in the little it runs each second.
-    m_preparation->add([] { platform::dropCleanCodePages(); });
+    m_preparation->add([] { platform::dropCleanLibraryPages(); });
     // After the fade-in, whose steps come every few milliseconds.
     if (m_fader->isFadingIn())
         connect(m_fader, &Fader::fadeInFinished, m_preparation, &IdlePreparation::start,

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFont>
 #include <QPixmapCache>
+#include <QSet>
 
 #include <malloc.h>
 #include <optional>
@@ -16,17 +17,24 @@ void releaseCaches()
     QFont::cleanup();
     QPixmapCache::clear();
     malloc_trim(0);
-    // The windows' code (the widgets, the text shaping, the sound libraries that stay loaded)
-    // stays resident after they close unless it is dropped; the clock faults back in the little
+    // The windows' code and read-only data (the widgets, the text shaping, the sound libraries
+    // that stay loaded) stay resident after they close unless dropped; the clock faults back the
+    // little
     // it runs each second.
-    dropCleanCodePages();
+    dropCleanLibraryPages();
 }
 
-QList<AddressRange> cleanCodeRanges(QByteArrayView smaps)
+QList<AddressRange> cleanLibraryRanges(QByteArrayView smaps)
 {
-    QList<AddressRange> ranges;
+    struct Candidate
+    {
+        AddressRange range;
+        QByteArray path;
+    };
+    QList<Candidate> clean;
+    QSet<QByteArray> withCode; // the files mapped as code: libraries and the program
     // The mapping whose fields are being read; it counts once its Anonymous line says 0 kB.
-    std::optional<AddressRange> candidate;
+    std::optional<Candidate> candidate;
     qsizetype pos = 0;
     while (pos < smaps.size()) {
         qsizetype eol = smaps.indexOf('\n', pos);
@@ -40,29 +48,40 @@ QList<AddressRange> cleanCodeRanges(QByteArrayView smaps)
         if (dash > 0 && (colon < 0 || dash < colon)) {
             // "start-end perms offset dev inode path": a new mapping.
             candidate.reset();
-            const QList<QByteArray> fields = line.toByteArray().simplified().split(' ');
-            if (fields.size() < 6 || fields.at(1) != "r-xp" || !fields.at(5).startsWith('/'))
+            const QByteArray header = line.toByteArray().simplified();
+            const QList<QByteArray> fields = header.split(' ');
+            if (fields.size() < 6 || (fields.at(1) != "r-xp" && fields.at(1) != "r--p") ||
+                !fields.at(5).startsWith('/'))
                 continue;
+            // The path is the rest of the line, spaces and all.
+            const QByteArray path = header.sliced(header.indexOf(" /") + 1);
+            if (fields.at(1) == "r-xp")
+                withCode.insert(path);
             const QList<QByteArray> bounds = fields.at(0).split('-');
             bool okStart = false;
             bool okEnd = false;
             const quintptr start = bounds.value(0).toULongLong(&okStart, 16);
             const quintptr end = bounds.value(1).toULongLong(&okEnd, 16);
             if (bounds.size() == 2 && okStart && okEnd && start < end)
-                candidate = AddressRange{start, end};
+                candidate = Candidate{AddressRange{start, end}, path};
             continue;
         }
         if (candidate && line.startsWith("Anonymous:")) {
             const QByteArray kb = line.sliced(colon + 1).toByteArray().simplified();
             if (kb == "0 kB")
-                ranges.append(*candidate);
+                clean.append(*candidate);
             candidate.reset();
         }
+    }
+    QList<AddressRange> ranges;
+    for (const Candidate &each : std::as_const(clean)) {
+        if (withCode.contains(each.path))
+            ranges.append(each.range);
     }
     return ranges;
 }
 
-void dropCleanCodePages()
+void dropCleanLibraryPages()
 {
     QFile file(QStringLiteral("/proc/self/smaps"));
     if (!file.open(QIODevice::ReadOnly))
@@ -70,7 +89,7 @@ void dropCleanCodePages()
     const QByteArray smaps = file.readAll();
     // Only clean, unwritable file pages are dropped: what comes back at the next touch is read
     // from the file, so nothing the program wrote can be lost.
-    for (const AddressRange &range : cleanCodeRanges(smaps))
+    for (const AddressRange &range : cleanLibraryRanges(smaps))
         madvise(reinterpret_cast<void *>(range.start), range.end - range.start, MADV_DONTNEED);
 }
 

@@ -19,14 +19,17 @@ struct AddressRange
     bool operator==(const AddressRange &) const = default;
 };
 
-// The mappings of a /proc/PID/smaps text that hold nothing but the unchanged pages of a file's
-// code: private, executable, not writable, backed by a file, without a page of their own
-// (Anonymous 0 kB). Pages dropped from them are read again from the file, the same bytes, when
-// code there runs next.
-QList<AddressRange> cleanCodeRanges(QByteArrayView smaps);
+// The mappings of a /proc/PID/smaps text that hold nothing but the unchanged pages of the
+// program's libraries (and of the program): their code and read-only data, private, not
+// writable, without a page of their own (Anonymous 0 kB), of a file that is mapped as code
+// somewhere. Other read-only files (fonts, the locale archive) may be rewritten in place, so
+// their pages stay. Pages dropped from them are read again from the file, the same bytes, when
+// they are touched next.
+QList<AddressRange> cleanLibraryRanges(QByteArrayView smaps);
 
-// Drops the resident pages of this process's clean code mappings. The kernel keeps them in its
-// page cache, so code run again comes back with a minor fault, not a read of the disk.
-void dropCleanCodePages();
+// Drops the resident pages of this process's clean library mappings. The kernel keeps them in
+// its page cache, so what runs or is read again comes back with a minor fault, not a read of the
+// disk.
+void dropCleanLibraryPages();
 
 } // namespace platform

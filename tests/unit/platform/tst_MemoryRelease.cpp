@@ -4,7 +4,7 @@
 #include <QTest>
 
 using platform::AddressRange;
-using platform::cleanCodeRanges;
+using platform::cleanLibraryRanges;
 
 Q_DECLARE_METATYPE(QList<AddressRange>)
 
@@ -44,19 +44,19 @@ qint64 residentKbOf(const QList<AddressRange> &ranges)
 
 } // namespace
 
-// The code pages dropped after the windows close: only a file's own unchanged code, never a page
-// the program wrote (dropping one would lose what it holds).
+// The library pages dropped after the windows close: only a library's own unchanged code and
+// read-only data, never a page the program wrote (dropping one would lose what it holds).
 class TestMemoryRelease : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void choosesCleanCodeOnly_data();
-    void choosesCleanCodeOnly();
+    void choosesCleanLibraryPagesOnly_data();
+    void choosesCleanLibraryPagesOnly();
     void droppedCodeRunsAgain();
 };
 
-void TestMemoryRelease::choosesCleanCodeOnly_data()
+void TestMemoryRelease::choosesCleanLibraryPagesOnly_data()
 {
     QTest::addColumn<QByteArray>("smaps");
     QTest::addColumn<QList<AddressRange>>("chosen");
@@ -66,11 +66,19 @@ void TestMemoryRelease::choosesCleanCodeOnly_data()
                                       << QList<AddressRange>{{0x7f0000001000, 0x7f0000005000}};
     QTest::newRow("code with a page of its own (patched, or a breakpoint)")
         << mapping("7f0000001000-7f0000005000", "r-xp", lib, 4) << QList<AddressRange>{};
-    QTest::newRow("data, read-only data and shared mappings")
+    QTest::newRow("a library's read-only data, before its code")
+        << mapping("7f0000001000-7f0000002000", "r--p", lib, 0) +
+               mapping("7f0000002000-7f0000005000", "r-xp", lib, 0) +
+               mapping("7f0000005000-7f0000006000", "r--p", lib, 4)
+        << QList<AddressRange>{{0x7f0000001000, 0x7f0000002000}, {0x7f0000002000, 0x7f0000005000}};
+    QTest::newRow("writable data and shared mappings")
         << mapping("7f0000001000-7f0000002000", "rw-p", lib, 0) +
-               mapping("7f0000002000-7f0000003000", "r--p", lib, 0) +
                mapping("7f0000003000-7f0000004000", "r-xs", "/dev/shm/x", 0) +
                mapping("7f0000004000-7f0000005000", "rwxp", lib, 0)
+        << QList<AddressRange>{};
+    QTest::newRow("a read-only file that is no library (a font, the locale archive)")
+        << mapping("7f0000001000-7f0000002000", "r--p", "/usr/share/fonts/a.ttf", 0) +
+               mapping("7f0000002000-7f0000003000", "r--p", "/usr/lib/locale/locale-archive", 0)
         << QList<AddressRange>{};
     QTest::newRow("no file behind it")
         << mapping("7ffd00001000-7ffd00003000", "r-xp", "[vdso]", 0) +
@@ -80,7 +88,7 @@ void TestMemoryRelease::choosesCleanCodeOnly_data()
         << mapping("55d000000000-55d000010000", "r--p", "/opt/my apps/tolvane", 0) +
                mapping("55d000010000-55d000020000", "r-xp", "/opt/my apps/tolvane", 0) +
                mapping("55d000020000-55d000030000", "rw-p", "/opt/my apps/tolvane", 8)
-        << QList<AddressRange>{{0x55d000010000, 0x55d000020000}};
+        << QList<AddressRange>{{0x55d000000000, 0x55d000010000}, {0x55d000010000, 0x55d000020000}};
     QTest::newRow("a header cut off, a missing Anonymous line")
         << QByteArray("7f0000001000-7f00000 r-xp\n") +
                "7f0000001000-7f0000002000 r-xp 00000000 08:01 1 /lib/a.so\nRss: 4 kB\n" +
@@ -89,22 +97,22 @@ void TestMemoryRelease::choosesCleanCodeOnly_data()
     QTest::newRow("nothing") << QByteArray() << QList<AddressRange>{};
 }
 
-void TestMemoryRelease::choosesCleanCodeOnly()
+void TestMemoryRelease::choosesCleanLibraryPagesOnly()
 {
     QFETCH(QByteArray, smaps);
     QFETCH(QList<AddressRange>, chosen);
-    QCOMPARE(cleanCodeRanges(smaps), chosen);
+    QCOMPARE(cleanLibraryRanges(smaps), chosen);
 }
 
 void TestMemoryRelease::droppedCodeRunsAgain()
 {
     QFile file(QStringLiteral("/proc/self/smaps"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<AddressRange> code = cleanCodeRanges(file.readAll());
+    const QList<AddressRange> code = cleanLibraryRanges(file.readAll());
     QVERIFY(!code.isEmpty());
     const qint64 before = residentKbOf(code);
 
-    platform::dropCleanCodePages();
+    platform::dropCleanLibraryPages();
 
     // The pages went, and code in them (Qt's, the C library's, this test's) runs as before.
     QVERIFY(residentKbOf(code) < before);
