@@ -122,10 +122,7 @@ struct SoundChannel::Impl final : AudioDevice::User
             if (sdl.Mix_PlayMusic(music, loops) != 0)
                 return false;
         }
-        s_musicOwner = owner;
-        playing = true;
-        startedAt = nowMs() - fromMs;
-        frozenPos = 0;
+        markStarted(fromMs);
         loop.reset(); // after the mixer took over, so that nothing is missed between the two
         return true;
     }
@@ -156,11 +153,25 @@ struct SoundChannel::Impl final : AudioDevice::User
         freeMusic(); // the mixer's output, idle now, closes after the delay
         AudioDevice::restartIdleDelay();
         loop = std::move(next);
+        markStarted(fromMs);
+        return true;
+    }
+
+    // The channel plays, `fromMs` into its sound, on the mixer or in its loop.
+    void markStarted(qint64 fromMs)
+    {
         s_musicOwner = owner;
         playing = true;
         startedAt = nowMs() - fromMs;
         frozenPos = 0;
-        return true;
+    }
+
+    // Ends the loop and, with it, the channel's hold on the one sound that plays.
+    void endLoop()
+    {
+        loop.reset();
+        if (s_musicOwner == owner)
+            s_musicOwner = nullptr;
     }
 
     // The whole sound in the loop's format (mono, kLoopRate); empty when that fails.
@@ -169,10 +180,10 @@ struct SoundChannel::Impl final : AudioDevice::User
         const SoundLibrary &sdl = SoundLibrary::api();
         int rate = 0;
         int channels = 0;
-        Uint16 format = 0;
+        Uint16 outputFormat = 0;
         SDL_AudioCVT convert;
-        if (!sdl.Mix_QuerySpec(&rate, &format, &channels) ||
-            sdl.SDL_BuildAudioCVT(&convert, format, Uint8(channels), rate, AUDIO_S16SYS, 1,
+        if (!sdl.Mix_QuerySpec(&rate, &outputFormat, &channels) ||
+            sdl.SDL_BuildAudioCVT(&convert, outputFormat, Uint8(channels), rate, AUDIO_S16SYS, 1,
                                   kLoopRate) < 0)
             return {};
         SDL_RWops *source = openSource();
@@ -248,11 +259,8 @@ struct SoundChannel::Impl final : AudioDevice::User
         // The idle delay may have stopped looking at a sound that repeats.
         if (playing && repeating)
             AudioDevice::restartIdleDelay();
-        if (loop) {
-            loop.reset();
-            if (s_musicOwner == owner)
-                s_musicOwner = nullptr;
-        }
+        if (loop)
+            endLoop();
         freeMusic();
         file.close();
         format = MUS_NONE;
@@ -426,8 +434,7 @@ void SoundChannel::stop()
     if (d->loop) {
         d->frozenPos = d->runningPosition();
         d->playing = false;
-        d->loop.reset();
-        s_musicOwner = nullptr;
+        d->endLoop();
         return;
     }
     // A sound that was never decoded has not played: there is nothing to stop.
